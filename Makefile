@@ -1,0 +1,64 @@
+# Loo Rush — convenience wrapper around CMake.
+#   make run      install what is missing, build, play in a window
+#   make test     install what is missing, build, run every test
+SHELL := /bin/bash
+BUILD_DIR ?= build/release
+ASAN_DIR  ?= build/asan
+JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+
+PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+            libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+            fonts-liberation fontconfig xvfb xauth
+ASSET_PACKAGES := librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
+
+.PHONY: deps asset-deps configure build test run asan-test assets bench clean
+
+# Installs the Debian packages the project needs (as root), or prints the command.
+define install_packages
+	@missing=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' "$$p" 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages:$$missing"; \
+	    echo "Run: sudo apt-get update && sudo apt-get install -y --no-install-recommends$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+endef
+
+deps:
+	$(call install_packages,$(PACKAGES))
+
+asset-deps:
+	$(call install_packages,$(ASSET_PACKAGES))
+
+configure: deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake --preset release
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
+
+run: build
+	$(BUILD_DIR)/hosts/desktop/loorush $(ARGS)
+
+asan-test: deps
+	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
+
+assets: asset-deps
+	bash tools/assets/build.sh
+
+bench: build
+	@[ -x tools/bench/run.sh ] && bash tools/bench/run.sh $(BUILD_DIR) || echo "no benchmarks yet"
+
+clean:
+	rm -rf build

@@ -1,0 +1,76 @@
+#pragma once
+// The audio engine: one-shot effects with ids and one looping background
+// track. Every call is recorded (with the game time) before it reaches the
+// backend, so tests and the audio log see exactly what the game asked for.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// What actually makes (or pretends to make) the sound. Paths are full paths.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Starts an effect under the given id; false when it cannot be played.
+    virtual bool playEffect(const std::string& path, bool loop, unsigned id) = 0;
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+};
+
+struct AudioEvent {
+    enum class Kind { Effect, Stop, StopAll, Music, PauseMusic, ResumeMusic };
+    double time;        // game seconds
+    Kind kind;
+    std::string file;   // Effect and Music
+    unsigned id = 0;    // Effect (0 when nothing played) and Stop
+};
+
+class AudioEngine {
+public:
+    static AudioEngine& instance();
+
+    void setBackend(std::unique_ptr<AudioBackend> backend);  // null: silent
+    void setSearchPath(std::string folder);                  // where sound names are looked up
+    // Called with every event as it happens (the host's audio log).
+    void setListener(std::function<void(const AudioEvent&)> listener);
+
+    // Returns a non-zero id, or 0 when nothing plays (missing file, no device).
+    unsigned playEffect(const std::string& file, bool loop = false);
+    void stopEffect(unsigned id);
+    void stopAllEffects();
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+
+    const std::string& currentMusic() const { return music_; }
+    bool isMusicPaused() const { return musicPaused_; }
+    const std::vector<AudioEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    // Sound names the game asked for that do not exist in the search path.
+    const std::vector<std::string>& missingFiles() const { return missing_; }
+    void reset();
+
+private:
+    AudioEngine();
+    void record(AudioEvent e);
+    std::string resolve(const std::string& file);
+
+    std::unique_ptr<AudioBackend> backend_;
+    std::function<void(const AudioEvent&)> listener_;
+    std::string folder_;
+    std::vector<AudioEvent> events_;
+    std::vector<std::string> missing_;
+    std::string music_;
+    bool musicPaused_ = false;
+    unsigned nextId_ = 1;
+};
+
+// Formats an event as one audio-log line: "<t> effect <file> <id>" and so on.
+std::string formatAudioEvent(const AudioEvent& e);
+
+}  // namespace eng

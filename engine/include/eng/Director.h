@@ -1,0 +1,97 @@
+#pragma once
+// The director runs the frame loop: one frame is, in this order,
+//   1. deliver the queued touches;
+//   2. advance timers, then actions, by dt;
+//   3. apply a pending scene replacement (the old scene exits and is cleaned
+//      up, the new one enters, then gets its enter-transition-finished call);
+//   4. draw, when a renderer is attached.
+// runWithScene is immediate; replaceScene waits for step 3. There are no transitions.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "eng/ActionManager.h"
+#include "eng/Geometry.h"
+#include "eng/Layer.h"
+#include "eng/Scheduler.h"
+#include "eng/TouchDispatcher.h"
+
+namespace eng {
+
+class Renderer;
+
+// The drawing surface. No design resolution: points are pixels.
+class View {
+public:
+    static View* shared();
+    void setFrameSize(float width, float height) { size_ = {width, height}; }
+    Size getFrameSize() const { return size_; }
+private:
+    Size size_{1024, 768};
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class Director {
+public:
+    static Director& instance();
+
+    void setOpenGLView(View* view) { view_ = view; }
+    View* getOpenGLView() const { return view_; }
+    Size getWinSize() const;  // the view's frame size in pixels
+
+    void runWithScene(RefPtr<Scene> scene);
+    void replaceScene(RefPtr<Scene> scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    // Called with the new scene each time the running scene changes.
+    void setSceneChangeListener(std::function<void(Scene*)> listener) { sceneListener_ = std::move(listener); }
+
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Ends the application: the host leaves its loop after this frame.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // Touches for the next frame, in window pixels (y up).
+    void queueTouch(TouchPhase phase, int id, Vec2 location);
+    // One frame of dt seconds. Does nothing but move the clock while stopped.
+    void mainLoop(double dt);
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    void drawScene();
+
+    std::uint64_t frameNumber() const { return frame_; }
+    double gameTime() const { return gameTime_; }  // seconds stepped so far
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actions_; }
+    TouchDispatcher& getTouchDispatcher() { return touches_; }
+
+    // Drops the scene and every timer, action and handler (tests, shutdown).
+    void reset();
+
+private:
+    Director() = default;
+    void applyPendingScene();
+
+    View* view_ = nullptr;
+    RefPtr<Scene> running_, pending_;
+    std::function<void(Scene*)> sceneListener_;
+    double interval_ = 1.0 / 60;
+    bool displayStats_ = false, animating_ = true, ended_ = false;
+    Renderer* renderer_ = nullptr;
+    std::uint64_t frame_ = 0;
+    double gameTime_ = 0;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    TouchDispatcher touches_;
+    struct QueuedTouch { TouchPhase phase; int id; Vec2 location; };
+    std::vector<QueuedTouch> queue_;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The user-default store: booleans and integers by key, kept in one JSON file.
+//
+// flush() replaces the file crash-safely (temporary file, fsync, rename, fsync
+// of the folder), so the file on disk is always a whole store. A file that is
+// not a JSON object is moved aside (kept for inspection) and the store starts
+// empty; members of the wrong type or out of range are dropped one by one, so
+// every value that can still be read is kept.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class UserDefault {
+public:
+    static UserDefault& instance();
+
+    // Loads the store from this file (created at the first flush, mode 0600).
+    void setFilePath(std::string path);
+    const std::string& filePath() const { return path_; }
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+    // Writes the whole store; false when it could not be written (nothing is lost in memory).
+    bool flush();
+    std::size_t flushCount() const { return flushes_; }
+    // Where a damaged file was moved, if it was (empty otherwise).
+    const std::string& quarantinedFile() const { return quarantined_; }
+    void clear();  // forget everything in memory (tests)
+
+    using Value = std::variant<bool, int>;
+    const std::map<std::string, Value>& values() const { return values_; }
+
+private:
+    UserDefault() = default;
+    void load();
+    std::string path_;
+    std::map<std::string, Value> values_;
+    std::string quarantined_;
+    std::size_t flushes_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// The home screen: logo, lights, fan, fountain, play / feedback / more games /
+// exit, and the sound and music switches.
+#include "eng/Engine.h"
+
+class MainMenuScene : public eng::Layer {
+public:
+    static eng::RefPtr<eng::Scene> scene();
+    static eng::RefPtr<MainMenuScene> create();
+    ~MainMenuScene() override;
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+    void createMenu();
+    void createSoundsMenu();
+    void animateParticles();
+    void buttonClick(eng::Node* sender);
+
+private:
+    MainMenuScene() = default;
+    eng::RefPtr<eng::Menu> menu_;
+    eng::RefPtr<eng::MenuItem> feedbackItem_, moreGamesItem_, exitItem_, soundItem_, musicItem_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The overlay that ends every stage: success, failure or game over, and the
+// choice of the next stage.
+#include "eng/Engine.h"
+
+class ResultLayer : public eng::Layer {
+public:
+    static eng::RefPtr<ResultLayer> create();
+    void createUI();
+    void success();
+    void failed();
+    void gameOver();
+    void showLives(float dt = 0);
+    void showPreviousLives();
+    void createMenu();
+    void buttonClick(eng::Node* sender);
+    void startNewScene(float dt = 0);
+
+    // The stage scene for a drawn number 1..8.
+    static eng::RefPtr<eng::Scene> sceneForNumber(int n);
+
+private:
+    ResultLayer() = default;
+    eng::RefPtr<eng::Sprite> background_, highScoreCaption_, gameOverPicture_, failedPicture_, wellDonePicture_,
+        toilet_;
+    eng::RefPtr<eng::Sprite> lifeTissues_[5], lifeSlots_[5];
+    eng::RefPtr<eng::LabelTTF> scoreLabel_, highScoreLabel_;
+    eng::RefPtr<eng::Menu> nextMenu_;
+};

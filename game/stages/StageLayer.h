@@ -1,0 +1,99 @@
+#pragma once
+// What every mini-game stage shares: the background, the instruction that
+// flies through, the timer bar and its ticks, the time-out, the success burst
+// and the two ends (won, and lost by a wrong answer). A stage describes its
+// differences in StageTraits and fills in the hooks.
+#include "eng/Engine.h"
+
+struct StageTraits {
+    int number = 1;                       // 1..8: log line, "scN_bg.png", own flag N-1
+    const char* instructionImage = "";    // the text that flies across
+    eng::Vec2 instructionPosition{1406, 384};
+    float instructionRotation = 0;
+    int backgroundZ = -1;
+    bool barAndFrameSwapped = false;      // bar at (5, 650), frame at (0, 650)
+    int frameZ = 10;
+    int barZ = 11;
+    bool shrinkUnmapped = false;          // bar shrinks by 0.033 of scale, not getWidth(0.033)
+    bool timeOutClearsLastStageWon = false;
+    int timeOutResultZ = 1000;
+    int endSceneResultZ = 1000;
+};
+
+class StageLayer : public eng::Layer {
+public:
+    bool init() override;
+
+    // Called back when the instruction has left the screen: touches on, the
+    // stage's own start (onStartTimer), then a tick every 0.1 s.
+    void startTimer();
+    // One tick: the time-out on the 31st, otherwise shrink the bar and run onTick.
+    void reduceTimerBar(float dt);
+    // Winning end, 2.0 s after the success: removes the burst, updates the record, shows the result.
+    void endScene(float dt);
+    // Losing end after a wrong answer, 2.0 s after it was noticed.
+    void endSceneFailed(float dt);
+
+    int tickCount() const { return tickCount_; }
+    static constexpr int kBurstFirstTag = 10001;
+    static constexpr int kTicks = 30;
+
+protected:
+    explicit StageLayer(const StageTraits& traits) : traits_(traits) {}
+
+    // Set-up hooks, called in this order among the shared sprites:
+    // [beforeSetUp] background [addBeforeInstruction] instruction
+    // [addBeforeTimerBar] timer frame and bar [addAfterTimerBar] fly-through.
+    virtual void beforeSetUp() {}
+    virtual void addBeforeInstruction() {}
+    virtual void addBeforeTimerBar() {}
+    virtual void addAfterTimerBar() {}
+    // The instruction's movement before startTimer (default: the fly-through).
+    virtual eng::RefPtr<eng::Action> instructionAnimation();
+
+    virtual void onStartTimer() {}
+    // The stage's own work on a tick (its success test), after the bar shrank.
+    virtual void onTick() {}
+    virtual void onTimeOut() {}      // first step of the time-out: stop sounds
+    virtual void onEndScene() {}     // after the burst is removed: stop sounds
+    virtual void onEndSceneFailed() {}  // first step: hide the markers
+
+    // Plays the success sound if asked, raises the burst, stops the ticks and
+    // schedules endScene in 2.0 s.
+    void win(bool playSuccessSound);
+    // Stops the ticks and schedules endSceneFailed in 2.0 s.
+    void loseAfterDelay();
+    void raiseSuccessBurst();
+    void removeSuccessBurst();
+    // Adds a new result layer at z and builds its interface.
+    void showResult(int z);
+    // This stage's wonLastTime flag.
+    bool wonLastTime() const;
+    void setWonLastTime(bool won);
+
+    eng::Sprite* timerBar() const { return timerBar_.get(); }
+    eng::Sprite* instruction() const { return instruction_.get(); }
+    const StageTraits& traits() const { return traits_; }
+
+    // Adds a sprite of the design space: scaled with makeMultiResolution,
+    // placed at the design point, added at z.
+    eng::RefPtr<eng::Sprite> addSprite(const char* image, eng::Vec2 designPoint, int z);
+
+private:
+    StageTraits traits_;
+    int tickCount_ = 0;
+    eng::RefPtr<eng::Sprite> timerBar_, instruction_;
+};
+
+// The static scene() and create() every stage has.
+#define LOORUSH_STAGE_FACTORY(Class)                                   \
+    static eng::RefPtr<eng::Scene> scene() {                           \
+        auto s = eng::Scene::create();                                 \
+        if (auto layer = create()) s->addChild(layer);                 \
+        return s;                                                      \
+    }                                                                  \
+    static eng::RefPtr<Class> create() {                               \
+        eng::RefPtr<Class> layer(new Class());                         \
+        if (!layer->init()) return nullptr;                            \
+        return layer;                                                  \
+    }

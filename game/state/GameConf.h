@@ -1,0 +1,33 @@
+#pragma once
+// Settings (sound, music, rated) and the only way the game plays sound: every
+// name passes the switches and becomes the name of its .ogg file.
+#include <string>
+
+class GameConf {
+public:
+    static GameConf* sharedConfigurations();
+
+    bool isSoundOn() const { return soundOn; }
+    bool isMusicOn() const { return musicOn; }
+    void setSoundState(bool on);
+    void setMusicState(bool on);
+    bool isAppRated() const { return appRated; }
+    void setAppRated();
+    void synchronizeConfigurations();
+
+    static unsigned playEffectt(const char* name);
+    static void stopEffect(unsigned id);
+    static void playBackgroundMusic(const char* name);
+
+    // The name with its last three characters replaced by "ogg"; names
+    // shorter than three characters give an empty string (nothing plays).
+    static std::string oggName(const char* name);
+
+    bool soundOn = true;
+    bool musicOn = true;
+    bool appRated = false;
+    bool firstRunDone = false;
+
+private:
+    GameConf() = default;
+};

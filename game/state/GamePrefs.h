@@ -1,0 +1,28 @@
+#pragma once
+// The one record of the game's state: the running game (score, lives, which
+// stages were won last time) and the values kept in the user-default store.
+// Created on first use from the store and never freed; users change its
+// fields directly.
+
+class GamePrefs {
+public:
+    static GamePrefs* instace();
+    static GamePrefs* gamePrefsFromDefaults();
+    int persistGamePrefs();
+
+    bool initDone = false;
+    int dayNumber = 0;
+    bool isAppRated = false;
+    int seletedTruck = 0;
+    int seletedTruckS = 0;
+    bool storedFlags[8] = {};  // "S1" "S2" "S3" "C1" "C2" "C3" "C4" "FB"
+    int capturecount = 0;
+    int gamePlayCount = 0;
+    bool wonLastTime[8] = {};  // Scene1 ... Scene8
+    int score = 0;
+    int lives = 3;
+    int lastSceneNumber = 0;
+    bool lastStageWon = false;
+    int highScore = 0;
+    int resultCount = 0;
+};
