@@ -75,6 +75,10 @@ public:
     // Drops the scene and every timer, action and handler (tests, shutdown).
     void reset();
 
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
 private:
     Director() = default;
     void applyPendingScene();

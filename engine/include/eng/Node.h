@@ -11,6 +11,7 @@
 namespace eng {
 
 class Action;
+class Node;
 class Renderer;
 
 // A node's timer callback. Any member `void T::f(float dt)` of a Node subclass fits.

@@ -109,7 +109,7 @@ public:
     bool isBlendAdditive() const { return blend_ == kBlendAdditive; }
 
     unsigned getTotalParticles() const { return total_; }
-    unsigned getParticleCount() const { return unsigned(particles_.size()); }
+    unsigned getParticleCount() const;
     bool isActive() const { return active_; }
 
     // One simulation step (scheduled every frame while running).
@@ -122,6 +122,7 @@ public:
 
 protected:
     ParticleSystemQuad();
+    ~ParticleSystemQuad() override;
 
 private:
     struct Particle;

@@ -29,8 +29,11 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
-    // Advances every timer by dt; frame is the director's frame number.
-    void update(double dt, std::uint64_t frame);
+    // Marks the start of a frame: timers scheduled from now on (also by this
+    // frame's touches) start counting in the next frame.
+    void beginFrame(std::uint64_t frame) { currentFrame_ = frame; }
+    // Advances every timer by dt.
+    void update(double dt);
     std::size_t timerCount() const;  // live timers, for leak checks
     void clear();
 

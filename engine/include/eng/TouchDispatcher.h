@@ -14,6 +14,11 @@ constexpr int kMenuHandlerPriority = -128;
 
 class TouchDispatcher {
 public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
     void addHandler(TouchHandler* handler, int priority);
     void removeHandler(TouchHandler* handler);
     bool hasHandler(const TouchHandler* handler) const;

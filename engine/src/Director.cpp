@@ -1,0 +1,105 @@
+#include "eng/Director.h"
+
+#include "eng/Clock.h"
+#include "eng/Renderer.h"
+
+namespace eng {
+
+View* View::shared() {
+    static View view;
+    return &view;
+}
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::~Director() { reset(); }
+
+Size Director::getWinSize() const { return (view_ ? view_ : View::shared())->getFrameSize(); }
+
+void Director::runWithScene(RefPtr<Scene> scene) {
+    if (!scene) return;
+    if (running_) {  // only the first scene runs at once; later ones replace
+        replaceScene(std::move(scene));
+        return;
+    }
+    running_ = std::move(scene);
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+    if (sceneListener_) sceneListener_(running_.get());
+}
+
+void Director::replaceScene(RefPtr<Scene> scene) {
+    if (scene) pending_ = std::move(scene);
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    RefPtr<Scene> old = std::move(running_);
+    running_ = std::move(pending_);
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+    if (sceneListener_) sceneListener_(running_.get());
+}
+
+void Director::queueTouch(TouchPhase phase, int id, Vec2 location) { queue_.push_back({phase, id, location}); }
+
+void Director::mainLoop(double dt) {
+    Clock::instance().advance(dt);
+    gameTime_ += dt;
+    if (!animating_ || ended_) return;
+    ++frame_;
+    scheduler_.beginFrame(frame_);
+
+    auto touches = std::move(queue_);
+    queue_.clear();
+    for (const auto& t : touches) {
+        switch (t.phase) {
+            case TouchPhase::Began: touches_.touchBegan(t.id, t.location); break;
+            case TouchPhase::Moved: touches_.touchMoved(t.id, t.location); break;
+            case TouchPhase::Ended: touches_.touchEnded(t.id, t.location); break;
+            case TouchPhase::Cancelled: touches_.touchCancelled(t.id, t.location); break;
+        }
+    }
+    scheduler_.update(dt);
+    actions_.update(dt);
+    applyPendingScene();
+    if (renderer_) drawScene();
+}
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    renderer_->beginFrame(getWinSize());
+    if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+}
+
+void Director::reset() {
+    pending_.reset();
+    if (running_) {
+        RefPtr<Scene> old = std::move(running_);
+        old->onExit();
+        old->cleanup();
+    }
+    scheduler_.clear();
+    actions_.clear();
+    touches_.clear();
+    queue_.clear();
+    sceneListener_ = nullptr;
+    view_ = nullptr;
+    renderer_ = nullptr;
+    interval_ = 1.0 / 60;
+    displayStats_ = false;
+    animating_ = true;
+    ended_ = false;
+    frame_ = 0;
+    gameTime_ = 0;
+}
+
+}  // namespace eng
