@@ -1,5 +1,8 @@
 #include "minigames/Scene6Layer.h"
 
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -7,6 +10,68 @@ constexpr StageTraits kTraits{
     .instructionImage = "sc6_dryText.png",
 };
 
+constexpr eng::Vec2 kHandsStart{512, 0};
+constexpr eng::Vec2 kHotAir{495, 245};
+constexpr float kDryerSoundRestart = 6.0f;
+constexpr int kOrdinaryDryingTicks = 10;  // more than this wins
+constexpr int kHarderDryingTicks = 20;
+constexpr int kOpacityStep = 19;
+
 }  // namespace
 
 Scene6Layer::Scene6Layer() : StageLayer(kTraits) {}
+
+void Scene6Layer::addAfterTimerBar() {
+    dryHands_ = addSprite("sc6_dryHands.png", kHandsStart, 20);
+    wetHands_ = addSprite("sc6_wetHands.png", kHandsStart, 21);
+    hotAirAnimated_ = addSprite("sc6_hotAir1.png", kHotAir, 22);
+    hotAirAnimated_->setVisible(false);
+    hotAirAnimated_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, "sc6_hotAir")));
+    // Added later at the same z, so it is drawn above the animated stream.
+    hotAirStill_ = addSprite("sc6_hotAir2.png", kHotAir, 22);
+
+    dryerSound_ = LoopingSound::addTo(this, "sound_Dryer.wav", kDryerSoundRestart);
+}
+
+void Scene6Layer::onStartTimer() {
+    playDryerSound();
+    hotAirAnimated_->setVisible(true);
+}
+
+bool Scene6Layer::isInDryingBand(eng::Vec2 p) {
+    return Utils::getHeight(50) < p.y && p.y < Utils::getHeight(150) && Utils::getWidth(100) < p.x &&
+           p.x < Utils::getWidth(924);
+}
+
+bool Scene6Layer::touchBegan(eng::Touch*) { return true; }
+
+void Scene6Layer::touchMoved(eng::Touch* touch) {
+    eng::Vec2 p = convertTouchToNodeSpace(touch);
+    if (!dryHands_->boundingBox().containsPoint(p)) {
+        isHandsTouched = false;
+        return;
+    }
+    // On the hands but outside the band: the hands stay and the flag keeps its value.
+    if (!isInDryingBand(p)) return;
+    dryHands_->setPosition(p);
+    wetHands_->setPosition(p);
+    isHandsTouched = true;
+}
+
+void Scene6Layer::touchEnded(eng::Touch*) { isHandsTouched = false; }
+
+void Scene6Layer::dryALittle() {
+    ++dryingTime_;
+    int opacity = wetHands_->getOpacity();
+    wetHands_->setOpacity(std::uint8_t(opacity > 8 ? opacity - kOpacityStep : 0));
+}
+
+void Scene6Layer::onTick() {
+    if (isHandsTouched) dryALittle();
+    int threshold = wonLastTime() ? kHarderDryingTicks : kOrdinaryDryingTicks;
+    if (dryingTime_ <= threshold) return;
+    stopDryerSound();
+    // The success sound twice at once: one here, one with the burst.
+    GameConf::playEffectt("sound_Success.wav");
+    win(true);
+}

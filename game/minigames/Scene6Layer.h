@@ -1,10 +1,35 @@
 #pragma once
+// Stage 6: the child drags wet hands up into the hot air and holds them
+// there; every tick in the drying band dries them a little. 11 ticks of
+// drying win; after a win, 21.
+#include "stages/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene6Layer : public StageLayer {
 public:
     LOORUSH_STAGE_FACTORY(Scene6Layer)
 
+    bool touchBegan(eng::Touch* touch) override;
+    void touchMoved(eng::Touch* touch) override;
+    void touchEnded(eng::Touch* touch) override;
+
+    void playDryerSound() { dryerSound_->play(); }
+    void stopDryerSound() { dryerSound_->stop(); }
+
 private:
     Scene6Layer();
+
+    void addAfterTimerBar() override;
+    void onStartTimer() override;
+    void onTick() override;
+    void onTimeOut() override { stopDryerSound(); }
+    void onEndScene() override { stopDryerSound(); }
+
+    static bool isInDryingBand(eng::Vec2 p);
+    void dryALittle();
+
+    eng::RefPtr<eng::Sprite> dryHands_, wetHands_, hotAirAnimated_, hotAirStill_;
+    eng::RefPtr<LoopingSound> dryerSound_;
+    bool isHandsTouched = false;
+    int dryingTime_ = 0;
 };

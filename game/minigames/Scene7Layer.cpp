@@ -1,5 +1,12 @@
 #include "minigames/Scene7Layer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "fx/CustomNodeAnimation.h"
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -10,6 +17,73 @@ constexpr StageTraits kTraits{
     .timeOutClearsLastStageWon = true,
 };
 
+constexpr eng::Vec2 kToilet{394, 255};
+constexpr eng::Vec2 kInsectPlace{350, 610};
+constexpr float kSuckerSoundRestart = 1.0f;
+constexpr int kOrdinaryRubs = 70;  // more than this wins
+constexpr int kHarderRubs = 100;
+
 }  // namespace
 
 Scene7Layer::Scene7Layer() : StageLayer(kTraits) {}
+
+eng::RefPtr<eng::Action> Scene7Layer::instructionAnimation() { return CustomNodeAnimation::moveHandAnimation(); }
+
+void Scene7Layer::addBeforeTimerBar() {
+    addSprite("sc7_toilet1.png", kToilet, 30);
+    addSprite("sc7_innerToilet.png", kToilet, 10);
+    addSprite("sc7_water.png", {241, 55}, 20);
+    plunger_ = addSprite("sc7_sucker1.png", {285, 435}, 50);
+    plungerAnimation_ = Utils::createAnimateFromOne(2, 0.2f, "sc7_sucker");
+
+    wheel_ = addSprite("sc7_wheel.png", kInsectPlace, 59);
+    wheel_->setVisible(false);
+    wheel_->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.7, -300)));
+    for (int i = 0; i < 5; ++i) {
+        char image[32];
+        std::snprintf(image, sizeof image, "sc7_insect%d.png", i + 1);
+        insects_[i] = addSprite(image, kInsectPlace, 60);
+        insects_[i]->setVisible(false);
+    }
+
+    suckerSound_ = LoopingSound::addTo(this, "sound_Sucker.wav", kSuckerSoundRestart);
+}
+
+bool Scene7Layer::touchBegan(eng::Touch* touch) {
+    if (plunger_->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) playSuckerSound();
+    return true;
+}
+
+void Scene7Layer::touchMoved(eng::Touch* touch) {
+    if (!plunger_->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) return;
+    // The first movement over the still plunger only starts the pumping.
+    if (plunger_->numberOfRunningActions() == 0) {
+        plunger_->runAction(eng::RepeatForever::create(plungerAnimation_));
+    } else {
+        ++rubCount_;
+    }
+}
+
+void Scene7Layer::touchEnded(eng::Touch*) {
+    plunger_->stopAllActions();
+    stopSuckerSound();
+}
+
+void Scene7Layer::onTick() {
+    int threshold = wonLastTime() ? kHarderRubs : kOrdinaryRubs;
+    if (rubCount_ <= threshold) return;
+    showInsect();
+    // The insect is this stage's reward: no burst, no success sound.
+    unschedule(&StageLayer::reduceTimerBar);
+    scheduleOnce(&StageLayer::endScene, 2.0f);
+}
+
+void Scene7Layer::showInsect() {
+    srand48(eng::time(nullptr));
+    eng::Sprite* insect = insects_[lrand48() % 5].get();
+    GameConf::playEffectt("sound_InsectAppear.wav");
+    insect->setVisible(true);
+    CustomNodeAnimation::buzzAnimation(insect);
+    wheel_->setVisible(true);
+    plunger_->setVisible(false);
+}

@@ -1,5 +1,12 @@
 #include "minigames/Scene8Layer.h"
 
+#include <cstdlib>
+#include <utility>
+
+#include "bridge/HostBridge.h"
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -8,6 +15,108 @@ constexpr StageTraits kTraits{
     .timeOutClearsLastStageWon = true,
 };
 
+constexpr int kCharacterZ = 10;
+constexpr float kWalkSoundRestart = 0.5f;
+constexpr float kRightSortExit = 0.2f;
+constexpr float kWrongSortExit = 0.4f;
+
 }  // namespace
 
 Scene8Layer::Scene8Layer() : StageLayer(kTraits) {}
+
+void Scene8Layer::beforeSetUp() { HostBridge::send("showAdMob"); }
+
+void Scene8Layer::addBeforeTimerBar() {
+    auto addCharacter = [this](Character& c, const char* picturePrefix) {
+        c.sprite = addSprite((std::string(picturePrefix) + "1.png").c_str(), {0, 0}, kCharacterZ);
+        c.sprite->setVisible(false);
+        c.sprite->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, picturePrefix)));
+    };
+    addCharacter(Male1, "sc8_maleCharacter");
+    addCharacter(Male11, "sc8_maleCharacter");
+    addCharacter(female1, "sc8_femaleCharacter");
+    addCharacter(female11, "sc8_femaleCharacter");
+}
+
+void Scene8Layer::addAfterTimerBar() {
+    // Every order of the four equally likely.
+    srand48(eng::time(nullptr));
+    for (int i = 1; i < 4; ++i) std::swap(order_[i], order_[lrand48() % (i + 1)]);
+
+    walkSound_ = LoopingSound::addTo(this, "sound_CharacterWalk.wav", kWalkSoundRestart);
+    nextCallback_ = eng::CallFunc::create(this, &Scene8Layer::showCharacters);
+}
+
+void Scene8Layer::showCharacters() {
+    playcharacterMoveSound();
+    setTouchEnabled(true);
+    int n = ++showIndex_;
+    if (n > 3) return;
+    if (n == 3 && !wonLastTime()) {
+        // The ordinary stage never shows the fourth character: it counts as sorted.
+        characters()[order_[3] - 1]->success = true;
+        return;
+    }
+    show(*characters()[order_[n] - 1], n);
+}
+
+void Scene8Layer::show(Character& shownCharacter, int showIndex) {
+    for (Character* c : characters()) c->sprite->setVisible(c == &shownCharacter);
+    shownCharacter.sprite->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
+    shownCharacter.sprite->setZOrder(kCharacterZ + showIndex);
+    for (Character* c : characters()) c->shown = c->sprite->isVisible();
+}
+
+bool Scene8Layer::touchBegan(eng::Touch*) { return true; }
+
+void Scene8Layer::touchMoved(eng::Touch* touch) {
+    eng::Vec2 p = convertTouchToNodeSpace(touch);
+    // The first shown character under the finger, tested in this order.
+    for (Character* c : {&Male1, &female1, &female11, &Male11}) {
+        if (!c->shown || !c->sprite->boundingBox().containsPoint(p)) continue;
+        // Only where the finger is on the character counts; the middle strip sorts nothing.
+        if (p.x > Utils::getWidth(550)) {
+            sort(*c, Side::Right);
+        } else if (p.x < Utils::getWidth(474)) {
+            sort(*c, Side::Left);
+        }
+        return;
+    }
+}
+
+void Scene8Layer::sort(Character& sorted, Side side) {
+    float w = sorted.sprite->boundingBox().size.width;
+    float y = sorted.sprite->getPositionY();
+    // The exit point is built from screen values and mapped once more.
+    eng::Vec2 exit = Utils::makeMultiresolutionPoints(
+        side == Side::Right ? eng::Vec2{Utils::getWidth(1024) + w, y} : eng::Vec2{-w, y});
+
+    if (side == sorted.correctSide) {
+        setTouchEnabled(false);
+        sorted.sprite->runAction(eng::Sequence::create({eng::MoveTo::create(kRightSortExit, exit), nextCallback_}));
+        sorted.success = true;
+        GameConf::playEffectt("sound_RightSort.wav");
+        return;
+    }
+    sorted.sprite->stopAllActions();
+    sorted.sprite->runAction(eng::MoveTo::create(kWrongSortExit, exit));
+    sorted.success = false;
+    isWrongSort = true;
+    for (Character* c : characters()) {
+        if (c != &sorted) c->sprite->stopAllActions();
+    }
+    setTouchEnabled(false);
+    GameConf::playEffectt("sound_WrongSort.wav");
+}
+
+void Scene8Layer::onTick() {
+    if (isWrongSort) {
+        flies_.setVisible(true);
+        stopcharacterMoveSound();
+        GameConf::playEffectt("sound_Fail.wav");
+        loseAfterDelay();
+    } else if (isFemale1Success() && isFemale11Success() && isMale1Success() && isMale11Success()) {
+        stopcharacterMoveSound();
+        win(false);
+    }
+}
