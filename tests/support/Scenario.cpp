@@ -1,0 +1,151 @@
+#include "Scenario.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+#ifdef LOORUSH_BINARY
+constexpr const char* kBinary = LOORUSH_BINARY;
+#else
+constexpr const char* kBinary = "";  // this test program is built without the loorush target
+#endif
+
+std::string formatNumber(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
+}
+
+// This process's environment with XDG_DATA_HOME pointing into `home`, so that
+// a run without --data-dir never touches the real user's store.
+std::vector<std::string> childEnvironment(const std::string& home) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
+    }
+    env.push_back("XDG_DATA_HOME=" + home);
+    return env;
+}
+
+// Runs the program in `folder` with its output captured there; returns the
+// exit status (128 + signal when killed).
+int spawnAndWait(const std::vector<std::string>& args, const std::string& folder) {
+    if (!*kBinary) throw std::runtime_error("loorush is not part of this build");
+    const std::string outFile = folder + "/stdout", errFile = folder + "/stderr";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(kBinary));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = childEnvironment(folder + "/xdg-data");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, kBinary, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error(std::string("cannot start loorush: ") + std::strerror(rc));
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/loorush-test-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string readTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void writeTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions& options) {
+    TempDir run;
+    ScenarioResult result;
+    result.scriptPath = run.file("script.txt");
+    writeTextFile(result.scriptPath, scriptText);
+    const std::string dataDir = options.dataDir.empty() ? run.file("data") : options.dataDir;
+
+    std::vector<std::string> args = {"--headless",   "--script",   result.scriptPath,
+                                     "--window",     options.window,
+                                     "--data-dir",   dataDir,
+                                     "--host-log",   run.file("host.log"),
+                                     "--audio-log",  run.file("audio.log"),
+                                     "--trace",      run.file("trace.log"),
+                                     "--log",        run.file("engine.log")};
+    if (options.clock) {
+        args.push_back("--clock");
+        args.push_back(formatNumber(*options.clock));
+    }
+    args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
+
+    result.exitCode = spawnAndWait(args, run.path());
+    result.stdoutText = readTextFile(run.file("stdout"));
+    result.stderrText = readTextFile(run.file("stderr"));
+    const std::string store = dataDir + "/store.json";
+    result.storeExists = std::filesystem::exists(store);
+    result.storeText = readTextFile(store);
+    result.hostLog = readLines(run.file("host.log"));
+    result.audioLog = readLines(run.file("audio.log"));
+    result.trace = readLines(run.file("trace.log"));
+    result.log = readLines(run.file("engine.log"));
+    return result;
+}
+
+ProgramResult runLoorush(const std::vector<std::string>& args) {
+    TempDir run;
+    ProgramResult result;
+    result.exitCode = spawnAndWait(args, run.path());
+    result.stdoutText = readTextFile(run.file("stdout"));
+    result.stderrText = readTextFile(run.file("stderr"));
+    return result;
+}
