@@ -48,6 +48,9 @@ void Scene8Layer::addAfterTimerBar() {
 }
 
 void Scene8Layer::showCharacters() {
+    // A right sort just before the time-out ends its exit over the result
+    // layer: nobody comes any more, and the walking sound stays off.
+    if (timedOut_) return;
     playcharacterMoveSound();
     setTouchEnabled(true);
     int n = ++showIndex_;
@@ -107,6 +110,11 @@ void Scene8Layer::sort(Character& sorted, Side side) {
     }
     setTouchEnabled(false);
     GameConf::playEffectt("sound_WrongSort.wav");
+}
+
+void Scene8Layer::onTimeOut() {
+    timedOut_ = true;
+    stopcharacterMoveSound();
 }
 
 void Scene8Layer::onTick() {

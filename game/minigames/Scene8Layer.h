@@ -38,7 +38,7 @@ private:
     void addAfterTimerBar() override;
     void onStartTimer() override { showCharacters(); }
     void onTick() override;
-    void onTimeOut() override { stopcharacterMoveSound(); }
+    void onTimeOut() override;
     void onEndSceneFailed() override { flies_.setVisible(false); }
 
     // In the order of their numbers 1..4: female1, female11, Male1, Male11.
@@ -53,6 +53,7 @@ private:
     Character female1{.correctSide = Side::Left}, female11{.correctSide = Side::Left};
     Character Male1{.correctSide = Side::Right}, Male11{.correctSide = Side::Right};
     bool isWrongSort = false;
+    bool timedOut_ = false;
     int order_[4] = {1, 2, 3, 4};
     int showIndex_ = -1;
     WrongAnswerFlies flies_;
