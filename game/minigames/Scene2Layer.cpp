@@ -1,5 +1,7 @@
 #include "minigames/Scene2Layer.h"
 
+#include "layout/Utils.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -8,6 +10,128 @@ constexpr StageTraits kTraits{
     .barAndFrameSwapped = true,
 };
 
+constexpr eng::Vec2 kSheetStart{515, 215};
+constexpr float kStrokeDrop = 35;      // design units a sheet moves per stroke step
+constexpr float kSheetOffHeight = 20;  // sheets 1-3 come off once at or below this
+constexpr float kScrollStartHeight = 220;
+constexpr float kScrollPerFrame = 9;
+constexpr float kScrollSilentBelow = -20;
+constexpr float kScrollEndBelow = -320;
+constexpr float kStepSeconds = 0.01f;
+constexpr float kSoundRestart = 1.0f;
+
 }  // namespace
 
 Scene2Layer::Scene2Layer() : StageLayer(kTraits) {}
+
+void Scene2Layer::addBeforeTimerBar() {
+    addSprite("sc2_tissueStand.png", {512, 500}, 0);
+    // The two patterns alternate, front sheet on top.
+    const char* images[kSheets] = {"sc2_tissue1.png", "sc2_tissue2.png", "sc2_tissue1.png", "sc2_tissue2.png"};
+    for (int k = 0; k < kSheets; ++k) sheets_[k] = addSprite(images[k], kSheetStart, kSheets - k);
+}
+
+void Scene2Layer::addAfterTimerBar() {
+    tissueSound_ = LoopingSound::addTo(this, "sound_TissueUnroll.wav", kSoundRestart);
+    // Strokes count over where the front sheet hangs now, wherever the sheets go later.
+    pullArea_ = sheets_[0]->boundingBox();
+    scrollHeight_ = int(pullArea_.origin.x - Utils::getHeight(40));
+}
+
+bool Scene2Layer::touchBegan(eng::Touch* touch) {
+    eng::Vec2 p = convertTouchToNodeSpace(touch);
+    beganY_ = int(p.y);
+    lastY_ = beganY_;
+    if (pullArea_.containsPoint(p)) playTissueSound();
+    return true;
+}
+
+void Scene2Layer::touchMoved(eng::Touch* touch) {
+    if (timedOut_) return;
+    if (isStrokeStep(convertTouchToNodeSpace(touch))) strokeStep();
+}
+
+// The tests run in this order and the first that fails ends them; the lowest
+// point so far is kept even when the point lies on the area's very edge.
+bool Scene2Layer::isStrokeStep(eng::Vec2 p) {
+    if (!pullArea_.containsPoint(p)) return false;
+    if (!(p.y < Utils::getHeight(float(beganY_)))) return false;
+    if (!(p.y < float(lastY_))) return false;
+    lastY_ = int(p.y);
+    float x = Utils::getWidth(p.x);
+    return x > Utils::getWidth(pullArea_.getMinX()) && x < Utils::getWidth(pullArea_.getMaxX());
+}
+
+void Scene2Layer::strokeStep() {
+    static constexpr void (Scene2Layer::*kActions[kSheets])() = {
+        &Scene2Layer::tissue1Action, &Scene2Layer::tissue2Action, &Scene2Layer::tissue3Action,
+        &Scene2Layer::tissue4Action};
+    for (int k = 0; k < kSheets; ++k) {
+        if (!sheetDone_[k]) {
+            (this->*kActions[k])();
+            return;
+        }
+    }
+}
+
+// Moves sheet k one stroke down while it hangs above `floorHeight` (design
+// units); false once it has come down to it.
+bool Scene2Layer::moveSheetDown(int k, float floorHeight) {
+    eng::Sprite* sheet = sheets_[k].get();
+    float y = sheet->getPositionY();
+    if (y <= Utils::getHeight(floorHeight)) return false;
+    eng::Vec2 below{Utils::getWidth(kSheetStart.x), y - Utils::getHeight(kStrokeDrop)};
+    sheet->runAction(eng::MoveTo::create(kStepSeconds, below));
+    return true;
+}
+
+void Scene2Layer::setSheetHeight(int k, float y) { sheets_[k]->setPosition(sheets_[k]->getPositionX(), y); }
+
+void Scene2Layer::pullSheet(int k) {
+    if (sheetDone_[k] || moveSheetDown(k, kSheetOffHeight)) return;
+    setSheetHeight(k, Utils::getHeight(0));
+    sheetDone_[k] = true;
+    sheets_[k]->setVisible(false);
+}
+
+void Scene2Layer::tissue4Action() {
+    if (sheetDone_[3] || moveSheetDown(3, kScrollStartHeight)) return;
+    setSheetHeight(3, Utils::getHeight(kScrollStartHeight));
+    schedule(&Scene2Layer::scrollTissueTillEnd, 0.0001f);
+    sheetDone_[3] = true;
+}
+
+void Scene2Layer::scrollTissueTillEnd(float) {
+    scrollHeight_ = int(float(scrollHeight_) - Utils::getHeight(kScrollPerFrame));
+    setSheetHeight(3, float(scrollHeight_));
+    playTissueSound();
+    float y = sheets_[3]->getPositionY();
+    if (y < Utils::getHeight(kScrollSilentBelow)) stopTissueSound();
+    if (y < Utils::getHeight(kScrollEndBelow)) {
+        win(true);
+        unschedule(&Scene2Layer::scrollTissueTillEnd);
+    }
+}
+
+void Scene2Layer::touchEnded(eng::Touch*) {
+    for (auto& sheet : sheets_) sheet->stopAllActions();
+    stopTissueSound();
+}
+
+void Scene2Layer::onTick() {
+    // The clock only guards the first sheets; the rest can be pulled at leisure.
+    int guardedUpTo = wonLastTime() ? 3 : 1;
+    if (sheetDone_[guardedUpTo]) unschedule(&StageLayer::reduceTimerBar);
+}
+
+// The stage is lost: further strokes must not win it after all, and a scroll
+// that started just before the time ran out is stopped with its sound.
+void Scene2Layer::onTimeOut() {
+    timedOut_ = true;
+    if (isScheduled(&Scene2Layer::scrollTissueTillEnd)) {
+        unschedule(&Scene2Layer::scrollTissueTillEnd);
+        stopTissueSound();
+    }
+}
+
+void Scene2Layer::onEndScene() { stopTissueSound(); }

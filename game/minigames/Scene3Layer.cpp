@@ -1,5 +1,11 @@
 #include "minigames/Scene3Layer.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "fx/CustomNodeAnimation.h"
+#include "layout/Utils.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -8,6 +14,67 @@ constexpr StageTraits kTraits{
     .shrinkUnmapped = true,
 };
 
+constexpr eng::Vec2 kInsectPlaces[Scene3Layer::kInsects] = {{350, 384}, {425, 500}, {600, 520},
+                                                            {660, 410}, {420, 240}, {600, 240}};
+constexpr int kInsectZ = 10;
+constexpr int kCloudZ = 20;
+constexpr int kBottleZ = 30;
+constexpr float kCloudAboveFinger = 120;
+constexpr float kSoundRestart = 1.0f;
+
 }  // namespace
 
 Scene3Layer::Scene3Layer() : StageLayer(kTraits) {}
+
+void Scene3Layer::addAfterTimerBar() {
+    for (int k = 0; k < kInsects; ++k) {
+        char image[32];
+        std::snprintf(image, sizeof image, "sc3_insect%d.png", k + 1);
+        insects_[k] = addSprite(image, kInsectPlaces[k], kInsectZ);
+        CustomNodeAnimation::growShrinkAnimationOnNode(insects_[k].get());
+    }
+    cloud_ = addSprite("sc3_spray1.png", {800, 475}, kCloudZ);
+    cloud_->setVisible(false);
+    cloud_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(3, 0.1f, "sc3_spray")));
+    bottle_ = addSprite("sc3_sprayBottle.png", {912, 384}, kBottleZ);
+    spraySound_ = LoopingSound::addTo(this, "Spray.wav", kSoundRestart);
+}
+
+bool Scene3Layer::touchBegan(eng::Touch* touch) {
+    // Only a touch that takes hold of the bottle starts the hiss.
+    if (bottle_->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) playSpraySound();
+    return true;
+}
+
+void Scene3Layer::touchMoved(eng::Touch* touch) {
+    eng::Vec2 p = convertTouchToNodeSpace(touch);
+    // A finger that has slipped off the bottle leaves it (and the cloud) where they are.
+    if (!bottle_->boundingBox().containsPoint(p)) return;
+    bottle_->setPosition(p);
+    cloud_->setVisible(true);
+    cloud_->setPosition(bottle_->boundingBox().getMinX(), p.y + Utils::getWidth(kCloudAboveFinger));
+    sprayInsects();
+}
+
+// Insect 1 is reached by the cloud, the others by the bottle itself; only the
+// first insect hit counts for a move, even one that is already gone.
+void Scene3Layer::sprayInsects() {
+    eng::Rect cloud = cloud_->boundingBox(), bottle = bottle_->boundingBox();
+    for (int k = 0; k < kInsects; ++k) {
+        const eng::Rect& reach = k == 0 ? cloud : bottle;
+        if (reach.containsPoint(insects_[k]->getPosition())) {
+            insects_[k]->setVisible(false);
+            sprayed_[k] = true;
+            return;
+        }
+    }
+}
+
+void Scene3Layer::touchEnded(eng::Touch*) {
+    cloud_->setVisible(false);
+    stopSpraySound();
+}
+
+void Scene3Layer::onTick() {
+    if (std::all_of(std::begin(sprayed_), std::end(sprayed_), [](bool s) { return s; })) win(true);
+}
