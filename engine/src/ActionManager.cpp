@@ -10,6 +10,13 @@ struct ActionManager::Entry {
     Node* target;
     RefPtr<Action> action;
     bool dead = false;
+
+    // Stopped actions are let go at once, not at the end of the next update.
+    void kill() {
+        dead = true;
+        RefPtr<Action> a = std::move(action);
+        a->stop();
+    }
 };
 
 void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) {
@@ -23,18 +30,12 @@ void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) 
 
 void ActionManager::removeAction(Action* action) {
     for (auto& e : entries_)
-        if (!e->dead && e->action.get() == action) {
-            e->dead = true;
-            e->action->stop();
-        }
+        if (!e->dead && e->action.get() == action) e->kill();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& e : entries_)
-        if (!e->dead && e->target == target) {
-            e->dead = true;
-            e->action->stop();
-        }
+        if (!e->dead && e->target == target) e->kill();
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
@@ -57,10 +58,7 @@ void ActionManager::update(double dt) {
         Pin pin(e->target);
         RefPtr<Action> action = e->action;
         action->step(dt);
-        if (!e->dead && action->isDone()) {
-            e->dead = true;
-            action->stop();
-        }
+        if (!e->dead && action->isDone()) e->kill();
     }
     std::erase_if(entries_, [](const auto& e) { return e->dead; });
 }

@@ -86,6 +86,7 @@ void Scheduler::clear() {
     for (auto& t : timers_) t->dead = true;
     timers_.clear();
     pausedTargets_.clear();
+    currentFrame_ = 0;
 }
 
 }  // namespace eng

@@ -41,7 +41,6 @@ private:
     struct Timer;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<const Node*> pausedTargets_;
-    std::uint64_t sequence_ = 0;
     std::uint64_t currentFrame_ = 0;
 };
 
