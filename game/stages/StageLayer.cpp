@@ -1,0 +1,143 @@
+#include "stages/StageLayer.h"
+
+#include "fx/ActivityCompleteParticle.h"
+#include "fx/CustomNodeAnimation.h"
+#include "layout/Utils.h"
+#include "stages/ResultLayer.h"
+#include "state/GameConf.h"
+#include "state/GamePrefs.h"
+
+namespace {
+
+constexpr float kTickInterval = 0.1f;
+constexpr float kEndDelay = 2.0f;
+constexpr float kBarShrinkPerTick = 0.033f;
+constexpr int kWrongAnswerResultZ = 2000;
+constexpr int kBurstZ = 10000;
+constexpr unsigned kBurstParticles = 500;
+constexpr eng::Vec2 kBurstPoints[] = {{512, 384}, {712, 384}, {312, 384}, {512, 584}, {512, 184}};
+
+}  // namespace
+
+bool StageLayer::init() {
+    if (!eng::Layer::init()) return false;
+    eng::log("Scene %d init Called", traits_.number);
+    beforeSetUp();
+
+    std::string background = "sc" + std::to_string(traits_.number) + "_bg.png";
+    auto bg = eng::Sprite::create(background);
+    Utils::makeFullSize(bg.get());
+    bg->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
+    addChild(bg, traits_.backgroundZ);
+    addBeforeInstruction();
+
+    instruction_ = addSprite(traits_.instructionImage, traits_.instructionPosition, 1000);
+    instruction_->setRotation(traits_.instructionRotation);
+    addBeforeTimerBar();
+
+    eng::Vec2 framePoint{5, 650}, barPoint{0, 650};
+    if (traits_.barAndFrameSwapped) std::swap(framePoint, barPoint);
+    auto frame = addSprite("timer_barFrame.png", framePoint, traits_.frameZ);
+    frame->setAnchorPoint({0, 0.5f});
+    timerBar_ = addSprite("timer_bar.png", barPoint, traits_.barZ);
+    timerBar_->setAnchorPoint({0, 0.5f});
+    addAfterTimerBar();
+
+    tickCount_ = 0;
+    instruction_->runAction(
+        eng::Sequence::create({instructionAnimation(), eng::CallFunc::create(this, &StageLayer::startTimer)}));
+    return true;
+}
+
+eng::RefPtr<eng::Action> StageLayer::instructionAnimation() { return CustomNodeAnimation::leftToRightAnimation1(); }
+
+eng::RefPtr<eng::Sprite> StageLayer::addSprite(const char* image, eng::Vec2 designPoint, int z) {
+    auto sprite = eng::Sprite::create(image);
+    Utils::makeMultiResolution(sprite.get());
+    sprite->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    addChild(sprite, z);
+    return sprite;
+}
+
+void StageLayer::startTimer() {
+    setTouchEnabled(true);
+    onStartTimer();
+    schedule(&StageLayer::reduceTimerBar, kTickInterval);
+}
+
+void StageLayer::reduceTimerBar(float) {
+    if (tickCount_ == kTicks) {
+        onTimeOut();
+        setWonLastTime(false);
+        unschedule(&StageLayer::reduceTimerBar);
+        GamePrefs* prefs = GamePrefs::instace();
+        --prefs->lives;
+        if (traits_.timeOutClearsLastStageWon) prefs->lastStageWon = false;
+        stopAllActions();
+        showResult(traits_.timeOutResultZ);
+        return;
+    }
+    ++tickCount_;
+    float shrink = traits_.shrinkUnmapped ? kBarShrinkPerTick : Utils::getWidth(kBarShrinkPerTick);
+    timerBar_->setScaleX(timerBar_->getScaleX() - shrink);
+    onTick();
+}
+
+void StageLayer::win(bool playSuccessSound) {
+    if (playSuccessSound) GameConf::playEffectt("sound_Success.wav");
+    raiseSuccessBurst();
+    unschedule(&StageLayer::reduceTimerBar);
+    scheduleOnce(&StageLayer::endScene, kEndDelay);
+}
+
+void StageLayer::loseAfterDelay() {
+    unschedule(&StageLayer::reduceTimerBar);
+    scheduleOnce(&StageLayer::endSceneFailed, kEndDelay);
+}
+
+void StageLayer::raiseSuccessBurst() {
+    int tag = kBurstFirstTag;
+    for (eng::Vec2 point : kBurstPoints) {
+        auto burst = ActivityCompleteParticle::createWithTotalParticles(kBurstParticles, "particle_spark.png");
+        if (!burst) continue;
+        burst->setPosition(Utils::makeMultiresolutionPoints(point));
+        addChild(burst, kBurstZ, tag++);
+    }
+}
+
+void StageLayer::removeSuccessBurst() {
+    for (int tag = kBurstFirstTag; tag < kBurstFirstTag + 5; ++tag) removeChildByTag(tag, true);
+}
+
+void StageLayer::endScene(float) {
+    removeSuccessBurst();
+    unschedule(&StageLayer::reduceTimerBar);
+    onEndScene();
+    setWonLastTime(true);
+    GamePrefs* prefs = GamePrefs::instace();
+    prefs->lastStageWon = true;
+    ++prefs->score;
+    stopAllActions();
+    showResult(traits_.endSceneResultZ);
+}
+
+void StageLayer::endSceneFailed(float) {
+    onEndSceneFailed();
+    setWonLastTime(false);
+    GamePrefs* prefs = GamePrefs::instace();
+    --prefs->lives;
+    prefs->lastStageWon = false;
+    stopAllActions();
+    showResult(kWrongAnswerResultZ);
+}
+
+void StageLayer::showResult(int z) {
+    auto result = ResultLayer::create();
+    if (!result) return;
+    addChild(result, z);
+    result->createUI();
+}
+
+bool StageLayer::wonLastTime() const { return GamePrefs::instace()->wonLastTime[traits_.number - 1]; }
+
+void StageLayer::setWonLastTime(bool won) { GamePrefs::instace()->wonLastTime[traits_.number - 1] = won; }
