@@ -1,0 +1,22 @@
+#include "app/StartupGlue.h"
+
+#include "app/GameApplication.h"
+#include "eng/Director.h"
+
+namespace startupGlue {
+
+int libraryLoaded(void* hostEnvironment) { return eng::startup::libraryLoaded(hostEnvironment); }
+
+void surfaceCreated(int widthPixels, int heightPixels) {
+    auto& director = eng::Director::instance();
+    if (director.getOpenGLView()) {
+        eng::startup::restoreEngineState();
+        return;
+    }
+    eng::View::shared()->setFrameSize(static_cast<float>(widthPixels), static_cast<float>(heightPixels));
+    // Lives as long as the process, like the application on the phone.
+    static GameApplication application;
+    application.run();
+}
+
+}  // namespace startupGlue

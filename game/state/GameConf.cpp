@@ -1,0 +1,85 @@
+#include "state/GameConf.h"
+
+#include <cstring>
+
+#include "eng/Audio.h"
+#include "eng/UserDefault.h"
+
+GameConf* GameConf::sharedConfigurations() {
+    static GameConf* conf = [] {
+        auto* c = new GameConf();
+        auto& store = eng::UserDefault::instance();
+        c->firstRunDone = store.getBoolForKey("FIRST_RUN");
+        if (c->firstRunDone) {
+            c->soundOn = store.getBoolForKey("key_sound");
+            c->musicOn = store.getBoolForKey("key_music");
+            c->appRated = store.getBoolForKey("APP_RATE_STATUS");
+        } else {
+            c->soundOn = true;
+            c->musicOn = true;
+            c->appRated = false;
+            c->firstRunDone = true;
+            c->synchronizeConfigurations();
+        }
+        return c;
+    }();
+    return conf;
+}
+
+void GameConf::setSoundState(bool on) {
+    soundOn = on;
+    if (!on) eng::AudioEngine::instance().stopAllEffects();
+    auto& store = eng::UserDefault::instance();
+    store.setBoolForKey("key_sound", on);
+    store.flush();
+}
+
+void GameConf::setMusicState(bool on) {
+    musicOn = on;
+    auto& audio = eng::AudioEngine::instance();
+    if (on) {
+        audio.resumeBackgroundMusic();
+    } else {
+        audio.pauseBackgroundMusic();
+    }
+    auto& store = eng::UserDefault::instance();
+    store.setBoolForKey("key_music", on);
+    store.flush();
+}
+
+void GameConf::setAppRated() {
+    appRated = true;
+    synchronizeConfigurations();
+}
+
+void GameConf::synchronizeConfigurations() {
+    auto& store = eng::UserDefault::instance();
+    store.setBoolForKey("key_sound", soundOn);
+    store.setBoolForKey("key_music", musicOn);
+    store.setBoolForKey("APP_RATE_STATUS", appRated);
+    store.setBoolForKey("FIRST_RUN", firstRunDone);
+    store.flush();
+}
+
+std::string GameConf::oggName(const char* name) {
+    if (!name) return {};
+    std::size_t length = std::strlen(name);
+    if (length < 3) return {};
+    return std::string(name, length - 3) + "ogg";
+}
+
+unsigned GameConf::playEffectt(const char* name) {
+    std::string file = oggName(name);
+    if (file.empty() || !sharedConfigurations()->soundOn) return 0;
+    return eng::AudioEngine::instance().playEffect(file, false);
+}
+
+void GameConf::stopEffect(unsigned id) { eng::AudioEngine::instance().stopEffect(id); }
+
+void GameConf::playBackgroundMusic(const char* name) {
+    std::string file = oggName(name);
+    if (file.empty()) return;
+    auto& audio = eng::AudioEngine::instance();
+    audio.playBackgroundMusic(file, true);
+    if (!sharedConfigurations()->musicOn) audio.pauseBackgroundMusic();
+}
