@@ -1,5 +1,43 @@
 #include "menus/MainMenuScene.h"
 
+#include "bridge/HostBridge.h"
+#include "fx/CustomNodeAnimation.h"
+#include "fx/ParticleShower.h"
+#include "fx/SoundsMenuItem.h"
+#include "layout/Utils.h"
+#include "menus/ExitDialouge.h"
+#include "menus/FeedBackDialoge.h"
+#include "minigames/Scene1Layer.h"
+#include "state/GameConf.h"
+
+namespace {
+
+enum ButtonTag { kPlay = 1, kFeedback = 2, kMoreGames = 3, kExit = 5, kSound = 7, kMusic = 8 };
+
+constexpr int kMenuZ = 70;
+constexpr int kDialogZ = 128;
+
+struct Decoration {
+    const char* image;
+    eng::Vec2 designPoint;
+    int z;
+};
+
+constexpr Decoration kLights[] = {
+    {"mm_light1.png", {130, 710}, 1}, {"mm_light1.png", {512, 710}, 1}, {"mm_light1.png", {900, 710}, 1},
+    {"mm_light2.png", {134, 650}, 0}, {"mm_light2.png", {516, 650}, 0}, {"mm_light2.png", {904, 650}, 0},
+};
+
+// Scales the item to the screen, tags and places it, and sets it swinging.
+void setUpItem(eng::MenuItem* item, int tag, eng::Vec2 designPoint) {
+    Utils::makeMultiResolution(item);
+    item->setTag(tag);
+    item->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    CustomNodeAnimation::swingAnimation(item);
+}
+
+}  // namespace
+
 eng::RefPtr<eng::Scene> MainMenuScene::scene() {
     auto s = eng::Scene::create();
     if (auto layer = create()) s->addChild(layer);
@@ -16,11 +54,104 @@ MainMenuScene::~MainMenuScene() = default;
 
 bool MainMenuScene::init() {
     if (!eng::Layer::init()) return false;
+
+    auto background = eng::Sprite::create("mm_BG.png");
+    Utils::makeFullSize(background.get());
+    background->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
+    addChild(background, -1);
+
+    auto addDecoration = [this](const Decoration& d) {
+        auto sprite = eng::Sprite::create(d.image);
+        Utils::makeMultiResolution(sprite.get());
+        sprite->setPosition(Utils::makeMultiresolutionPoints(d.designPoint));
+        addChild(sprite, d.z);
+        return sprite;
+    };
+    auto logo = addDecoration({"mm_logo.png", {532, 510}, 100});
+    CustomNodeAnimation::growShrinkAnimationOnNode(logo.get());
+    for (const Decoration& light : kLights) addDecoration(light);
+    auto fan = addDecoration({"mm_fan1.png", {700, 650}, 0});
+    fan->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(4, 0.1f, "mm_fan")));
+
+    createMenu();
+    animateParticles();
     return true;
 }
 
-void MainMenuScene::onEnterTransitionDidFinish() { eng::Layer::onEnterTransitionDidFinish(); }
-void MainMenuScene::createMenu() {}
-void MainMenuScene::createSoundsMenu() {}
-void MainMenuScene::animateParticles() {}
-void MainMenuScene::buttonClick(eng::Node*) {}
+void MainMenuScene::createMenu() {
+    auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
+        eng::RefPtr<eng::MenuItem> item =
+            eng::MenuItemImage::create(normal, selected, this, &MainMenuScene::buttonClick);
+        setUpItem(item.get(), tag, designPoint);
+        return item;
+    };
+    auto playItem = button("btnPlay1.png", "btnPlay2.png", kPlay, {520, 280});
+    feedbackItem_ = button("btnFeedBack1.png", "btnFeedBack2.png", kFeedback, {170, 445});
+    moreGamesItem_ = button("btnMoreGames1.png", "btnMoreGames2.png", kMoreGames, {170, 345});
+    exitItem_ = button("btnExit1.png", "btnExit2.png", kExit, {170, 125});
+
+    menu_ = eng::Menu::create({moreGamesItem_, feedbackItem_, playItem, exitItem_});
+    menu_->setPosition(0, 0);
+    addChild(menu_, kMenuZ);
+    createSoundsMenu();
+}
+
+void MainMenuScene::createSoundsMenu() {
+    soundItem_ = SoundsMenuItem::create("btnSound1.png", "btnSound2.png", kSoundsMenuTypeSound);
+    musicItem_ = SoundsMenuItem::create("btnMusic1.png", "btnMusic2.png", kSoundsMenuTypeMusic);
+    setUpItem(soundItem_.get(), kSound, {850, 680});
+    setUpItem(musicItem_.get(), kMusic, {940, 680});
+    menu_->addChild(soundItem_);
+    menu_->addChild(musicItem_);
+}
+
+void MainMenuScene::animateParticles() {
+    auto shower = ParticleShower::createWithTotalParticles(1000);
+    if (!shower) return;
+    shower->setPosition(Utils::makeMultiresolutionPoints({217, 332}));
+    shower->setPosVar({Utils::getWidth(6), 0});
+    shower->setLife(0.25f);
+    shower->setLifeVar(0.5f);
+    shower->setStartSize(Utils::getHeight(20));
+    shower->setStartSizeVar(Utils::getHeight(10));
+    shower->setEndSize(Utils::getHeight(10));
+    shower->setEndSizeVar(Utils::getHeight(0));
+    shower->setAngle(20);
+    shower->setAngleVar(100);
+    shower->setSpeed(10);
+    shower->setSpeedVar(10);
+    shower->setGravity({0, -170});
+    shower->setRadialAccel(100);
+    shower->setRadialAccelVar(100);
+    shower->setTangentialAccel(0);
+    shower->setTangentialAccelVar(0);
+    addChild(shower, 50);
+}
+
+void MainMenuScene::onEnterTransitionDidFinish() {
+    eng::Layer::onEnterTransitionDidFinish();
+    GameConf::playBackgroundMusic("sound_MainMenu.wav");
+    HostBridge::send("showAdMob");
+    HostBridge::send("showHeyzapp");
+}
+
+void MainMenuScene::buttonClick(eng::Node* sender) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    switch (sender->getTag()) {
+        case kPlay:
+            eng::Director::instance().replaceScene(Scene1Layer::scene());
+            break;
+        case kFeedback:
+            if (auto dialog = FeedBackDialoge::create()) addChild(dialog, kDialogZ);
+            break;
+        case kMoreGames:
+            HostBridge::send("openUrl", {{"url", HostBridge::publisherAppsUrl()}});
+            break;
+        case kExit:
+            HostBridge::send("showAdMobInterstitial");
+            if (auto dialog = ExitDialouge::create()) addChild(dialog, kDialogZ);
+            break;
+        default:
+            break;
+    }
+}

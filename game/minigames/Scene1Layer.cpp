@@ -1,5 +1,11 @@
 #include "minigames/Scene1Layer.h"
 
+#include <algorithm>
+
+#include "fx/ParticleShower.h"
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
 namespace {
 
 constexpr StageTraits kTraits{
@@ -7,6 +13,99 @@ constexpr StageTraits kTraits{
     .instructionImage = "sc1_washText.png",
 };
 
+constexpr float kHandWashRestart = 1.0f;
+constexpr float kShowerRestart = 0.5f;
+constexpr int kOrdinaryRubbingTicks = 10;  // more than this wins
+constexpr int kHarderRubbingTicks = 20;
+constexpr int kDustStep = 19;
+constexpr unsigned kShowerParticles = 1000;
+
 }  // namespace
 
 Scene1Layer::Scene1Layer() : StageLayer(kTraits) {}
+
+void Scene1Layer::addBeforeInstruction() { addSprite("sc1_waterTap.png", {335, 600}, 4); }
+
+void Scene1Layer::addBeforeTimerBar() {
+    hands_ = addSprite("sc1_hands.png", {512, 214}, 0);
+    dust_ = addSprite("sc1_handDust.png", {512, 210}, 1);
+}
+
+void Scene1Layer::addAfterTimerBar() {
+    handWashSound_ = LoopingSound::addTo(this, "sound_HandWash.wav", kHandWashRestart);
+    showerSound_ = LoopingSound::addTo(this, "sound_Shower.wav", kShowerRestart);
+}
+
+void Scene1Layer::onEnterTransitionDidFinish() {
+    StageLayer::onEnterTransitionDidFinish();
+    GameConf::playBackgroundMusic("sound_GamePlay.wav");
+}
+
+void Scene1Layer::onStartTimer() {
+    playShowerSound();
+    animateParticles();
+}
+
+void Scene1Layer::animateParticles() {
+    auto shower = ParticleShower::createWithTotalParticles(kShowerParticles);
+    if (!shower) return;
+    shower->setPosition(Utils::makeMultiresolutionPoints({440, 575}));
+    shower->setPosVar({Utils::getWidth(18), 0});
+    shower->setLife(0.25f);
+    shower->setLifeVar(0.5f);
+    shower->setStartSize(Utils::getHeight(20));
+    shower->setStartSizeVar(Utils::getHeight(10));
+    shower->setEndSize(Utils::getHeight(10));
+    shower->setEndSizeVar(Utils::getHeight(0));
+    shower->setAngle(20);
+    shower->setAngleVar(100);
+    shower->setSpeed(10);
+    shower->setSpeedVar(10);
+    shower->setGravity({0, -1400});
+    shower->setRadialAccel(0);
+    shower->setRadialAccelVar(0);
+    shower->setTangentialAccel(0);
+    shower->setTangentialAccelVar(0);
+    addChild(shower, 3);
+}
+
+bool Scene1Layer::isInWashingArea(eng::Vec2 p) {
+    return Utils::getWidth(250) < p.x && p.x < Utils::getWidth(600) && Utils::getHeight(50) < p.y &&
+           p.y < Utils::getHeight(380);
+}
+
+bool Scene1Layer::touchBegan(eng::Touch* touch) {
+    if (hands_->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) playHandWashSound();
+    return true;
+}
+
+void Scene1Layer::touchMoved(eng::Touch* touch) {
+    eng::Vec2 p = convertTouchToNodeSpace(touch);
+    if (!hands_->boundingBox().containsPoint(p)) {
+        isRubbing_ = false;
+        eng::log("isHandsTouched = false (TOUCH MOVED)");
+        return;
+    }
+    // On the hands but outside the area: the hands stay and the flag keeps its value.
+    if (!isInWashingArea(p)) return;
+    hands_->setPosition(p);
+    dust_->setPosition(p);
+    isRubbing_ = true;
+}
+
+void Scene1Layer::touchEnded(eng::Touch*) {
+    stopHandWashSound();
+    isRubbing_ = false;
+}
+
+void Scene1Layer::washALittle() {
+    ++rubbingTime_;
+    dust_->setOpacity(static_cast<std::uint8_t>(std::max(dust_->getOpacity() - kDustStep, 0)));
+    eng::log("Touch Time : %i", rubbingTime_);
+}
+
+void Scene1Layer::onTick() {
+    if (isRubbing_) washALittle();
+    int threshold = wonLastTime() ? kHarderRubbingTicks : kOrdinaryRubbingTicks;
+    if (rubbingTime_ > threshold) win(true);
+}

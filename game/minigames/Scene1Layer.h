@@ -1,12 +1,43 @@
 #pragma once
 // Stage 1: dirty hands under a running tap. Rubbing the hands about under the
 // water washes the dirt off tick by tick; 11 ticks of rubbing win, 21 after a win.
+#include "stages/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene1Layer : public StageLayer {
 public:
     LOORUSH_STAGE_FACTORY(Scene1Layer)
 
+    void onEnterTransitionDidFinish() override;
+    bool touchBegan(eng::Touch* touch) override;
+    void touchMoved(eng::Touch* touch) override;
+    void touchEnded(eng::Touch* touch) override;
+
+    void playHandWashSound() { handWashSound_->play(); }
+    void stopHandWashSound() { handWashSound_->stop(); }
+    void playShowerSound() { showerSound_->play(); }
+    void stopShowerSound() { showerSound_->stop(); }
+    void animateParticles();
+
+    int rubbingTime() const { return rubbingTime_; }
+    bool isRubbing() const { return isRubbing_; }
+
 private:
     Scene1Layer();
+
+    void addBeforeInstruction() override;
+    void addBeforeTimerBar() override;
+    void addAfterTimerBar() override;
+    void onStartTimer() override;
+    void onTick() override;
+    void onTimeOut() override { stopShowerSound(); }
+    void onEndScene() override { stopShowerSound(); }
+
+    static bool isInWashingArea(eng::Vec2 p);
+    void washALittle();
+
+    eng::RefPtr<eng::Sprite> hands_, dust_;
+    eng::RefPtr<LoopingSound> handWashSound_, showerSound_;
+    bool isRubbing_ = false;
+    int rubbingTime_ = 0;
 };

@@ -1,5 +1,15 @@
 #include "stages/ResultLayer.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bridge/HostBridge.h"
+#include "fx/CustomNodeAnimation.h"
+#include "layout/Utils.h"
+#include "menus/MainMenuScene.h"
+#include "menus/RateUsDialouge.h"
 #include "minigames/Scene1Layer.h"
 #include "minigames/Scene2Layer.h"
 #include "minigames/Scene3Layer.h"
@@ -8,6 +18,40 @@
 #include "minigames/Scene6Layer.h"
 #include "minigames/Scene7Layer.h"
 #include "minigames/Scene8Layer.h"
+#include "state/GameConf.h"
+#include "state/GamePrefs.h"
+
+namespace {
+
+enum ButtonTag { kReplay = 1, kHome = 2, kNext = 4 };
+
+constexpr int kMenuZ = 70;
+constexpr int kRateUsZ = 12800;
+constexpr int kScoreLabelZ = 1000000;
+constexpr int kHighScoreLabelZ = 1000;
+constexpr int kStartLives = 3;
+constexpr int kStageCount = 8;
+constexpr float kShowLivesDelay = 0.6f;
+constexpr float kNextStageDelay = 2.5f;
+constexpr eng::Vec2 kLifePoints[] = {{375, 153}, {525, 153}, {685, 153}, {605, 153}, {685, 153}};
+
+std::string formatNumber(const char* format, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+eng::RefPtr<eng::Sprite> addSprite(eng::Node* parent, const char* image, eng::Vec2 designPoint, int z,
+                                   bool visible) {
+    auto sprite = eng::Sprite::create(image);
+    Utils::makeMultiResolution(sprite.get());
+    sprite->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    sprite->setVisible(visible);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+}  // namespace
 
 eng::RefPtr<ResultLayer> ResultLayer::create() {
     eng::RefPtr<ResultLayer> layer(new ResultLayer());
@@ -15,15 +59,177 @@ eng::RefPtr<ResultLayer> ResultLayer::create() {
     return layer;
 }
 
-void ResultLayer::createUI() {}
-void ResultLayer::success() {}
-void ResultLayer::failed() {}
-void ResultLayer::gameOver() {}
-void ResultLayer::showLives(float) {}
-void ResultLayer::showPreviousLives() {}
-void ResultLayer::createMenu() {}
-void ResultLayer::buttonClick(eng::Node*) {}
-void ResultLayer::startNewScene(float) {}
+void ResultLayer::createUI() {
+    background_ = addSprite(this, "result_bg.png", {512, 384}, -1, true);
+    highScoreCaption_ = addSprite(this, "result_highScoreTxt.png", {423, 430}, 20, false);
+    gameOverPicture_ = addSprite(this, "result_gameOver.png", {522, 485}, 20, true);
+    failedPicture_ = addSprite(this, "result_failed.png", {522, 455}, 10, true);
+    CustomNodeAnimation::buzzAnimation(failedPicture_.get());
+    wellDonePicture_ = addSprite(this, "result_ok.png", {512, 463}, 20, true);
+    CustomNodeAnimation::buzzAnimation(wellDonePicture_.get());
+    for (int k = 0; k < 5; ++k) lifeTissues_[k] = addSprite(this, "result_tissue1.png", kLifePoints[k], 11, false);
+    for (int k = 0; k < 5; ++k) lifeSlots_[k] = addSprite(this, "result_tissue2.png", kLifePoints[k], 10, true);
+    toilet_ = addSprite(this, "result_toilet.png", {520, 278}, 10, true);
+
+    GamePrefs* prefs = GamePrefs::instace();
+    scoreLabel_ = eng::LabelTTF::create(formatNumber(" %d", prefs->score), "Helvetica", Utils::getHeight(200));
+    scoreLabel_->setPosition(Utils::getWidth(497), Utils::getHeight(290));
+    scoreLabel_->setVisible(true);
+    scoreLabel_->setScale(5);
+    addChild(scoreLabel_, kScoreLabelZ);
+    // The score shrinks into place while it shivers.
+    CustomNodeAnimation::buzzAnimation(scoreLabel_.get());
+    scoreLabel_->runAction(eng::ScaleTo::create(0.3, 1));
+
+    auto next = eng::MenuItemImage::create("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick);
+    Utils::makeMultiResolution(next.get());
+    next->setTag(kNext);
+    next->setPosition(Utils::makeMultiresolutionPoints({815, 640}));
+    CustomNodeAnimation::growShrinkAnimationOnNode(next.get());
+    nextMenu_ = eng::Menu::create({next});
+    nextMenu_->setPosition(0, 0);
+    nextMenu_->setVisible(false);
+    addChild(nextMenu_, kMenuZ);
+
+    if (prefs->lives != 0) scheduleOnce(&ResultLayer::showLives, kShowLivesDelay);
+
+    if (prefs->lives == 0) {
+        HostBridge::send("showChartBoostInterstitial");
+        prefs->lives = kStartLives;
+        for (bool& won : prefs->wonLastTime) won = false;
+        prefs->lastSceneNumber = 0;
+        prefs->lastStageWon = false;
+        eng::log("*************************  GAME OVER");
+        if (prefs->highScore < prefs->score) {
+            prefs->highScore = prefs->score;
+            prefs->persistGamePrefs();
+        }
+        prefs->score = 0;
+        if (!GameConf::sharedConfigurations()->isAppRated()) {
+            if (auto dialog = RateUsDialouge::create()) addChild(dialog, kRateUsZ);
+        }
+        gameOver();
+    } else if (prefs->lastStageWon) {
+        success();
+        prefs->lastStageWon = false;
+        scheduleOnce(&ResultLayer::startNewScene, kNextStageDelay);
+    } else {
+        eng::log("*************************  FAILED");
+        nextMenu_->setVisible(true);
+        failed();
+        prefs->lastStageWon = false;
+        if (++prefs->resultCount == 2) {
+            eng::log("FAILED 2 = Ad Mob Interstitial");
+            HostBridge::send("showAdMobInterstitial");
+        }
+    }
+}
+
+void ResultLayer::success() {
+    background_->setVisible(true);
+    gameOverPicture_->setVisible(false);
+    wellDonePicture_->setVisible(true);
+    showLives();
+    toilet_->setVisible(false);
+    scoreLabel_->setVisible(true);
+    failedPicture_->setVisible(false);
+    GameConf::playEffectt("sound_Completed.wav");
+}
+
+void ResultLayer::failed() {
+    background_->setVisible(true);
+    gameOverPicture_->setVisible(false);
+    wellDonePicture_->setVisible(false);
+    showPreviousLives();
+    toilet_->setVisible(true);
+    scoreLabel_->setVisible(false);
+    failedPicture_->setVisible(true);
+    GameConf::playEffectt("sound_Failed.wav");
+}
+
+void ResultLayer::gameOver() {
+    highScoreLabel_ = eng::LabelTTF::create(formatNumber("%d", GamePrefs::instace()->highScore), "Helvetica",
+                                            Utils::getHeight(40));
+    highScoreLabel_->setPosition(Utils::getWidth(535), Utils::getHeight(430));
+    highScoreLabel_->setVisible(true);
+    addChild(highScoreLabel_, kHighScoreLabelZ);
+
+    background_->setVisible(true);
+    highScoreCaption_->setVisible(true);
+    gameOverPicture_->setVisible(true);
+    wellDonePicture_->setVisible(false);
+    for (int k = 0; k < 5; ++k) {
+        lifeTissues_[k]->setVisible(false);
+        lifeSlots_[k]->setVisible(false);
+    }
+    toilet_->setVisible(true);
+    scoreLabel_->setVisible(false);
+    failedPicture_->setVisible(false);
+    createMenu();
+    GameConf::playBackgroundMusic("sound_GameOver.wav");
+}
+
+// Tissues 1..shown over the three slots that a game can ever use.
+void ResultLayer::showTissues(int shown) {
+    for (int k = 0; k < 5; ++k) {
+        lifeTissues_[k]->setVisible(k < shown);
+        lifeSlots_[k]->setVisible(k < kStartLives);
+    }
+}
+
+void ResultLayer::showLives(float) {
+    eng::log("*************************  GAME OVER WIDTHOUT LIVES");
+    int lives = GamePrefs::instace()->lives;
+    if (lives == 0) {
+        eng::log("*************************  GAME OVER LIVES");
+        return;
+    }
+    if (lives >= 1 && lives <= 5) showTissues(lives);
+}
+
+void ResultLayer::showPreviousLives() { showTissues(std::min(GamePrefs::instace()->lives + 1, kStartLives)); }
+
+void ResultLayer::createMenu() {
+    auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
+        eng::RefPtr<eng::MenuItem> item = eng::MenuItemImage::create(normal, selected, this, &ResultLayer::buttonClick);
+        Utils::makeMultiResolution(item.get());
+        item->setTag(tag);
+        item->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+        return item;
+    };
+    auto menu = eng::Menu::create({button("btnReplay1.png", "btnReplay2.png", kReplay, {365, 40}),
+                                   button("btnHome1.png", "btnHome2.png", kHome, {715, 40})});
+    menu->setPosition(0, 0);
+    addChild(menu, kMenuZ);
+}
+
+void ResultLayer::buttonClick(eng::Node* sender) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    switch (sender->getTag()) {
+        case kReplay:
+            eng::Director::instance().replaceScene(Scene1Layer::scene());
+            break;
+        case kHome:
+            eng::Director::instance().replaceScene(MainMenuScene::scene());
+            break;
+        case kNext:
+            nextMenu_->setVisible(false);
+            scheduleOnce(&ResultLayer::startNewScene, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void ResultLayer::startNewScene(float) {
+    GamePrefs* prefs = GamePrefs::instace();
+    srand48(eng::time(nullptr));
+    int n = static_cast<int>(lrand48() % kStageCount) + 1;
+    while (n == prefs->lastSceneNumber) n = static_cast<int>(lrand48() % kStageCount) + 1;
+    eng::Director::instance().replaceScene(sceneForNumber(n));
+    prefs->lastSceneNumber = n;
+    eng::log("Random Number is: %i", n);
+}
 
 eng::RefPtr<eng::Scene> ResultLayer::sceneForNumber(int n) {
     switch (n) {

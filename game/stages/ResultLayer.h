@@ -21,6 +21,7 @@ public:
 
 private:
     ResultLayer() = default;
+    void showTissues(int shown);
     eng::RefPtr<eng::Sprite> background_, highScoreCaption_, gameOverPicture_, failedPicture_, wellDonePicture_,
         toilet_;
     eng::RefPtr<eng::Sprite> lifeTissues_[5], lifeSlots_[5];

@@ -1,0 +1,61 @@
+#include "menus/Dialog.h"
+
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
+Dialog::~Dialog() { setTouchEnabled(false); }
+
+bool Dialog::init() {
+    if (!eng::Layer::init()) return false;
+    initilizations();
+    makeUI();
+    makeMenu();
+    return true;
+}
+
+void Dialog::initilizations() {
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+void Dialog::makeUI() {
+    auto panel = eng::Sprite::create(look_.panelImage);
+    Utils::makeMultiResolution(panel.get());
+    panel->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
+    addChild(panel, 1);
+}
+
+void Dialog::makeMenu() {
+    auto makeItem = [this](const DialogButton& button, int tag) {
+        auto item = eng::MenuItemImage::create(button.normalImage, button.selectedImage, this,
+                                               &Dialog::menuCloseCallback);
+        item->setTag(tag);
+        Utils::makeMultiResolution(item.get());
+        item->setPosition(Utils::makeMultiresolutionPoints(button.designPoint));
+        return eng::RefPtr<eng::MenuItem>(item);
+    };
+    auto menu = eng::Menu::create({makeItem(look_.first, 1), makeItem(look_.second, 2)});
+    menu->setTouchPriority(kMenuTouchPriority);
+    menu->setPosition(0, 0);
+    addChild(menu, 2);
+}
+
+void Dialog::onEnterTransitionDidFinish() {
+    eng::Layer::onEnterTransitionDidFinish();
+    if (getParent()) getParent()->pauseSchedulerAndActions();
+}
+
+void Dialog::menuCloseCallback(eng::Node* sender) {
+    GameConf::playEffectt("ButtonClick.wav");
+    switch (sender->getTag()) {
+        case 1: onFirstButton(); break;
+        case 2: onSecondButton(); break;
+        default: break;
+    }
+}
+
+void Dialog::close() {
+    if (!getParent()) return;
+    getParent()->resumeSchedulerAndActions();
+    removeFromParentAndCleanup(true);
+}
