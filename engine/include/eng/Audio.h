@@ -17,7 +17,9 @@ public:
     virtual bool playEffect(const std::string& path, bool loop, unsigned id) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
+    // Replaces the background track.
     virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
 };
@@ -39,7 +41,9 @@ public:
     // Called with every event as it happens (the host's audio log).
     void setListener(std::function<void(const AudioEvent&)> listener);
 
-    // Returns a non-zero id, or 0 when nothing plays (missing file, no device).
+    // Returns a non-zero id when the file exists, also with no backend (muted),
+    // so the game runs the same with and without sound; 0 when the file is
+    // missing or the backend cannot play it.
     unsigned playEffect(const std::string& file, bool loop = false);
     void stopEffect(unsigned id);
     void stopAllEffects();
@@ -51,8 +55,9 @@ public:
     bool isMusicPaused() const { return musicPaused_; }
     const std::vector<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
-    // Sound names the game asked for that do not exist in the search path.
+    // Sound names the game asked for that do not exist in the search path (each once).
     const std::vector<std::string>& missingFiles() const { return missing_; }
+    // Back to a new engine: no backend, listener or search path, nothing recorded.
     void reset();
 
 private:

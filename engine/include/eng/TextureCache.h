@@ -21,16 +21,18 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    void setSearchPath(std::string folder);  // where image names are looked up
+    // Where image names are looked up; a new folder forgets what the old one gave.
+    void setSearchPath(std::string folder);
     const std::string& searchPath() const { return folder_; }
-    // Replaces how sizes are read (default: the PNG header, no decoding).
+    // Replaces how sizes are read (null or default: the PNG header, no decoding).
     void setImageProbe(ImageProbe probe);
 
     RefPtr<Texture> addImage(const std::string& name);
     std::size_t loadedCount() const { return textures_.size(); }
-    std::size_t loadCount() const { return loads_; }  // files read so far
+    std::size_t loadCount() const { return loads_; }  // names looked up on disk so far
+    // Names that gave no image; they are not looked up again.
     const std::set<std::string>& missingNames() const { return missing_; }
-    void removeAll();
+    void removeAll();  // forgets every texture, missing name and the count
 
 private:
     TextureCache();
@@ -41,7 +43,8 @@ private:
     std::size_t loads_ = 0;
 };
 
-// Reads width and height from a PNG file's header.
+// Reads width and height from a PNG file's header (signature, then the IHDR
+// chunk with its CRC); nullopt for anything else or a side over 16384 pixels.
 std::optional<ImageInfo> readPngSize(const std::string& path);
 
 }  // namespace eng

@@ -3,10 +3,14 @@
 //
 // flush() replaces the file crash-safely (temporary file, fsync, rename, fsync
 // of the folder), so the file on disk is always a whole store. A file that is
-// not a JSON object is moved aside (kept for inspection) and the store starts
-// empty; members of the wrong type or out of range are dropped one by one, so
-// every value that can still be read is kept.
+// not a JSON object, or cannot be read, is moved aside (kept for inspection,
+// "<file>.damaged-<n>") and the store starts empty; members of the wrong type
+// or out of range are dropped one by one, so every value that can still be
+// read is kept. Something that can be neither read nor moved aside (a folder
+// in the file's place) is left alone: the store starts empty and flush()
+// refuses to write over it. Problems go to the engine's log, one line each.
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -28,10 +32,10 @@ public:
 
     // Writes the whole store; false when it could not be written (nothing is lost in memory).
     bool flush();
-    std::size_t flushCount() const { return flushes_; }
+    std::size_t flushCount() const { return flushes_; }  // flush() calls, written or not
     // Where a damaged file was moved, if it was (empty otherwise).
     const std::string& quarantinedFile() const { return quarantined_; }
-    void clear();  // forget everything in memory (tests)
+    void clear();  // forget the values and counts in memory (tests); the file stays
 
     using Value = std::variant<bool, int>;
     const std::map<std::string, Value>& values() const { return values_; }
@@ -39,9 +43,14 @@ public:
 private:
     UserDefault() = default;
     void load();
+    void moveAside(const std::string& problem);
+    std::optional<std::string> serialize(std::string& error) const;
+    bool writeFile(std::string& error) const;
+
     std::string path_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
+    bool keepFile_ = false;  // what is at path_ could not be read nor moved aside
     std::size_t flushes_ = 0;
 };
 

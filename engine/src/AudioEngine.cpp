@@ -1,0 +1,93 @@
+#include "eng/Audio.h"
+
+#include <algorithm>
+
+#include "Files.h"
+#include "eng/Director.h"
+
+namespace eng {
+
+AudioEngine::AudioEngine() = default;
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+void AudioEngine::setSearchPath(std::string folder) { folder_ = std::move(folder); }
+void AudioEngine::setListener(std::function<void(const AudioEvent&)> listener) { listener_ = std::move(listener); }
+
+std::string AudioEngine::resolve(const std::string& file) {
+    std::string path = files::joinPath(folder_, file);
+    if (files::isRegularFile(path)) return path;
+    if (std::find(missing_.begin(), missing_.end(), file) == missing_.end()) missing_.push_back(file);
+    return {};
+}
+
+void AudioEngine::record(AudioEvent e) {
+    e.time = Director::instance().gameTime();
+    events_.push_back(e);
+    if (listener_) listener_(events_.back());
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    unsigned id = 0;
+    std::string path = resolve(file);
+    if (!path.empty()) {
+        // Ids are handed out with or without a device, so the game runs the same muted.
+        id = nextId_++;
+        if (nextId_ == 0) nextId_ = 1;
+        if (backend_ && !backend_->playEffect(path, loop, id)) id = 0;
+    }
+    record({0, AudioEvent::Kind::Effect, file, id});
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    record({0, AudioEvent::Kind::Stop, {}, id});
+    if (backend_ && id != 0) backend_->stopEffect(id);
+}
+
+void AudioEngine::stopAllEffects() {
+    record({0, AudioEvent::Kind::StopAll, {}, 0});
+    if (backend_) backend_->stopAllEffects();
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    music_ = file;
+    musicPaused_ = false;
+    std::string path = resolve(file);
+    record({0, AudioEvent::Kind::Music, file, 0});
+    if (!backend_) return;
+    if (path.empty()) {
+        backend_->stopMusic();  // the new track replaces the old one, even when it is missing
+    } else {
+        backend_->playMusic(path, loop);
+    }
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    musicPaused_ = true;
+    record({0, AudioEvent::Kind::PauseMusic, {}, 0});
+    if (backend_) backend_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    musicPaused_ = false;
+    record({0, AudioEvent::Kind::ResumeMusic, {}, 0});
+    if (backend_) backend_->resumeMusic();
+}
+
+void AudioEngine::reset() {
+    backend_.reset();
+    listener_ = nullptr;
+    folder_.clear();
+    events_.clear();
+    missing_.clear();
+    music_.clear();
+    musicPaused_ = false;
+    nextId_ = 1;
+}
+
+}  // namespace eng

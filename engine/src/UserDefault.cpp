@@ -1,0 +1,189 @@
+#include "eng/UserDefault.h"
+
+#include <jansson.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "Files.h"
+#include "eng/Log.h"
+
+namespace eng {
+
+namespace {
+
+struct JsonRelease {
+    void operator()(json_t* j) const { json_decref(j); }
+};
+using JsonPtr = std::unique_ptr<json_t, JsonRelease>;
+
+struct FileClose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool fitsInt(json_int_t v) { return v >= INT_MIN && v <= INT_MAX; }
+
+// Only in the fallback parse (see parseStore) do integers arrive as reals.
+std::optional<int> integerOf(const json_t* value, bool integersAsReals) {
+    if (json_is_integer(value) && fitsInt(json_integer_value(value))) return int(json_integer_value(value));
+    if (integersAsReals && json_is_real(value)) {
+        double d = json_real_value(value);
+        if (std::trunc(d) == d && d >= INT_MIN && d <= INT_MAX) return int(d);
+    }
+    return std::nullopt;
+}
+
+// A file that has an integer too long for any machine type would fail as a
+// whole; parse it again with numbers as reals so that the other members survive.
+JsonPtr parseStore(std::FILE* file, bool& integersAsReals, std::string& error) {
+    json_error_t err;
+    integersAsReals = false;
+    JsonPtr root(json_loadf(file, 0, &err));
+    if (!root && json_error_code(&err) == json_error_numeric_overflow) {
+        std::rewind(file);
+        integersAsReals = true;
+        root.reset(json_loadf(file, JSON_DECODE_INT_AS_REAL, &err));
+    }
+    if (!root) error = std::string("not JSON (") + err.text + ")";
+    else if (!json_is_object(root.get())) error = "not a JSON object";
+    return root;
+}
+
+}  // namespace
+
+UserDefault& UserDefault::instance() {
+    static UserDefault store;
+    return store;
+}
+
+void UserDefault::setFilePath(std::string path) {
+    path_ = std::move(path);
+    values_.clear();
+    quarantined_.clear();
+    keepFile_ = false;
+    load();
+}
+
+void UserDefault::load() {
+    if (path_.empty()) return;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;  // first run: the file comes with the first flush
+        log("store: cannot look at %s (%s); starting empty and leaving it alone", path_.c_str(), std::strerror(errno));
+        keepFile_ = true;
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        log("store: %s is not a file; starting empty and leaving it alone", path_.c_str());
+        keepFile_ = true;
+        return;
+    }
+    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path_.c_str(), "rb"));
+    if (!file) {
+        moveAside(std::string("cannot be read (") + std::strerror(errno) + ")");
+        return;
+    }
+    bool integersAsReals = false;
+    std::string error;
+    JsonPtr root = parseStore(file.get(), integersAsReals, error);
+    file.reset();
+    if (!error.empty()) {
+        moveAside("is " + error);
+        return;
+    }
+    const char* key;
+    json_t* value;
+    json_object_foreach(root.get(), key, value) {
+        if (json_is_boolean(value)) {
+            values_[key] = json_is_true(value);
+        } else if (auto number = integerOf(value, integersAsReals)) {
+            values_[key] = *number;
+        } else {
+            log("store: dropped \"%s\" from %s: not a boolean or an integer in range", key, path_.c_str());
+        }
+    }
+}
+
+void UserDefault::moveAside(const std::string& problem) {
+    std::string aside;
+    for (int n = 1; aside.empty() || files::exists(aside); ++n) aside = path_ + ".damaged-" + std::to_string(n);
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        quarantined_ = aside;
+        log("store: %s %s; moved it to %s and started empty", path_.c_str(), problem.c_str(), aside.c_str());
+    } else {
+        // It stays where it is, and a flush must not write over it.
+        log("store: %s %s and cannot be moved aside (%s); starting empty and leaving it alone", path_.c_str(),
+            problem.c_str(), std::strerror(errno));
+        keepFile_ = true;
+    }
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<bool>(it->second)) return defaultValue;
+    return std::get<bool>(it->second);
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+    return std::get<int>(it->second);
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { values_[key] = value; }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { values_[key] = value; }
+
+std::optional<std::string> UserDefault::serialize(std::string& error) const {
+    JsonPtr root(json_object());
+    for (const auto& [key, value] : values_) {
+        json_t* member = std::holds_alternative<bool>(value) ? json_boolean(std::get<bool>(value))
+                                                             : json_integer(std::get<int>(value));
+        if (json_object_set_new(root.get(), key.c_str(), member) != 0) {
+            error = "the key \"" + key + "\" cannot be written as JSON";
+            return std::nullopt;
+        }
+    }
+    std::unique_ptr<char, decltype(&std::free)> text(json_dumps(root.get(), JSON_INDENT(2) | JSON_SORT_KEYS),
+                                                     &std::free);
+    if (!text) {
+        error = "cannot format the store as JSON";
+        return std::nullopt;
+    }
+    return std::string(text.get()) + "\n";
+}
+
+bool UserDefault::writeFile(std::string& error) const {
+    if (path_.empty()) {
+        error = "no store file is set";
+        return false;
+    }
+    if (keepFile_) {
+        error = "what is at " + path_ + " is kept as it is";
+        return false;
+    }
+    std::optional<std::string> text = serialize(error);
+    return text && files::createFolders(files::folderOf(path_), error) && files::replaceFile(path_, *text, error);
+}
+
+bool UserDefault::flush() {
+    ++flushes_;
+    std::string error;
+    if (writeFile(error)) return true;
+    log("store: not saved: %s", error.c_str());
+    return false;
+}
+
+void UserDefault::clear() {
+    values_.clear();
+    quarantined_.clear();
+    flushes_ = 0;
+}
+
+}  // namespace eng
