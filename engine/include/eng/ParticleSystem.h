@@ -2,6 +2,9 @@
 // A point emitter of textured quads, simulated every frame while it is in the
 // running scene. Gravity mode: each particle has a velocity from speed and
 // angle, and is pulled by gravity plus radial and tangential acceleration.
+// Every "...Var" setting is a variance: a particle gets value + var * r, with
+// r drawn uniformly from [-1, 1] by the system's own generator (the C
+// library's generators are the game's and stay untouched).
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +29,7 @@ constexpr BlendFunc kBlendAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 // Free: particles stay where they were emitted in the world when the emitter
 // moves. Relative: they move with the emitter's parent. Grouped: with the emitter.
 enum class PositionType { Free, Relative, Grouped };
-enum class EmitterMode { Gravity, Radius };
+enum class EmitterMode { Gravity };
 
 // One particle as drawn: centre in the emitter's own space.
 struct ParticleQuad {
@@ -38,10 +41,11 @@ struct ParticleQuad {
 
 class ParticleSystemQuad : public Node {
 public:
-    static constexpr float kDurationInfinity = -1;
+    static constexpr float kDurationInfinity = -1;  // any negative duration emits forever
+    static constexpr float kSizeSameAsStart = -1;   // as end size: keep the start size
 
-    // Room for `count` particles; every setting starts at zero (free position
-    // type, gravity mode, normal alpha blending, no texture).
+    // Room for `count` particles (false for none); every setting starts at
+    // zero (free position type, gravity mode, normal alpha blending, no texture).
     virtual bool initWithTotalParticles(unsigned count);
 
     void setPositionType(PositionType t) { positionType_ = t; }
@@ -110,11 +114,14 @@ public:
 
     unsigned getTotalParticles() const { return total_; }
     unsigned getParticleCount() const;
-    bool isActive() const { return active_; }
+    bool isActive() const { return active_; }  // false once the duration is over
 
-    // One simulation step (scheduled every frame while running).
+    // One simulation step (scheduled every frame while running): the living
+    // particles age and move, then new ones are emitted at the emitter.
+    // emissionRate per second while fewer than the total are alive; the
+    // fractions carry over from frame to frame.
     void update(float dt);
-    // The live particles as quads in this node's space.
+    // Replaces `out` with the live particles as quads in this node's space.
     void collectQuads(std::vector<ParticleQuad>& out) const;
 
     void onEnter() override;
@@ -126,7 +133,11 @@ protected:
 
 private:
     struct Particle;
-    void emitOne();
+    // Where particles live: the world (free), the parent (relative) or this node (grouped).
+    AffineTransform nodeToFrame() const;
+    void advanceParticles(float dt);
+    void emitParticles(float dt);
+    void emitOne(Vec2 origin);
     float random11();  // uniform in [-1, 1], from the engine's own generator
 
     PositionType positionType_ = PositionType::Free;
@@ -142,9 +153,11 @@ private:
 
     unsigned total_ = 0;
     std::vector<Particle> particles_;
-    float emitCounter_ = 0, elapsed_ = 0;
+    double emitCounter_ = 0;  // particles owed, fractions included
+    float elapsed_ = 0;
     bool active_ = true;
-    std::uint32_t rng_ = 0x9e3779b9u;
+    std::uint32_t rng_;
+    mutable std::vector<ParticleQuad> quads_;  // reused by draw
 };
 
 }  // namespace eng
