@@ -1,0 +1,19 @@
+#pragma once
+// Text measured and drawn with SDL2_ttf. Font names ("Helvetica") are
+// resolved through fontconfig to the installed font that stands for them.
+#include <string>
+
+#include "eng/Geometry.h"
+
+namespace eng::sdl {
+
+// The file fontconfig picks for a family name; empty when there is none.
+std::string resolveFontFile(const std::string& family);
+
+// The size a line (or lines) of text takes in a font at a size in pixels.
+Size measureText(const std::string& text, const std::string& font, float size);
+
+// Makes labels take the size their text really has when drawn.
+void useTrueTypeTextMeasure();
+
+}  // namespace eng::sdl

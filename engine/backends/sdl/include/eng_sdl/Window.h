@@ -1,0 +1,57 @@
+#pragma once
+// A desktop window that shows a drawing surface of a fixed size, scaled to fit
+// and letterboxed whatever the window's size, and turns SDL's events into the
+// few the game cares about. The game never sees the window's own size.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "eng/Geometry.h"
+#include "eng/Renderer.h"
+
+namespace eng::sdl {
+
+struct WindowEvent {
+    enum class Kind {
+        Quit,          // the window was closed
+        Background,    // minimised or hidden
+        Foreground,    // restored or shown again
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        DeviceReset,   // the renderer lost its textures and made them again
+    };
+    Kind kind;
+    Vec2 location;  // touches: surface pixels, y up
+};
+
+class Window {
+public:
+    // Opens a resizable window (or a full-screen one) for a surface of the given
+    // size; null with `error` set when there is no display or no renderer.
+    static std::unique_ptr<Window> open(const std::string& title, Size surface, bool fullscreen,
+                                        std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Draws into the window; each frame it ends is shown.
+    Renderer& renderer();
+
+    // The next event that matters, if one is waiting.
+    std::optional<WindowEvent> poll();
+    // Waits up to `seconds` for an event (forever when negative); nullopt on
+    // time-out or when what arrived does not matter to the game.
+    std::optional<WindowEvent> wait(double seconds);
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The size of the main display's desktop in pixels; nullopt without a display.
+std::optional<Size> displaySize();
+
+}  // namespace eng::sdl

@@ -1,0 +1,187 @@
+#include "SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "Blend.h"
+#include "Fonts.h"
+#include "SdlSubsystems.h"
+#include "eng/Log.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// A line of text not drawn for this many frames is dropped (a score that changed).
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+std::uint8_t toByte(float unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
+
+// Corners of a rectangle counter-clockwise from the bottom left, with the
+// texture coordinates of an image whose rows run from the top.
+struct Corner {
+    float x, y, u, v;
+};
+std::array<Corner, 4> corners(Rect r) {
+    return {{{r.getMinX(), r.getMinY(), 0, 1},
+             {r.getMaxX(), r.getMinY(), 1, 1},
+             {r.getMaxX(), r.getMaxY(), 1, 0},
+             {r.getMinX(), r.getMaxY(), 0, 0}}};
+}
+
+SDL_Texture* textureFromSurface(SDL_Renderer* target, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+// Sets the exact blend mode where the renderer has it, else the nearest built-in one.
+void applyBlend(SDL_Renderer* target, SDL_Texture* texture, BlendFunc blend) {
+    auto set = [&](SDL_BlendMode mode) {
+        return texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
+    };
+    if (set(customBlendMode(blend)) != 0) set(nearestBuiltInBlendMode(blend));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, bool present) : target_(target), present_(present) {
+    ensureImageLoader();
+    // Pictures drawn larger or smaller than their files are filtered, not blocky.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+SdlRenderer::~SdlRenderer() { dropAll(); }
+
+Vec2 SdlRenderer::toTarget(const AffineTransform& nodeToWorld, Vec2 p) const {
+    Vec2 world = nodeToWorld.apply(p);
+    return {world.x, height_ - world.y};
+}
+
+void SdlRenderer::beginFrame(Size windowSize) {
+    ++frame_;
+    height_ = windowSize.height;
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, std::uint8_t r,
+                           std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    SDL_Vertex vertices[4];
+    auto c = corners(rect);
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toTarget(nodeToWorld, {c[i].x, c[i].y});
+        vertices[i] = {{p.x, p.y}, {r, g, b, a}, {c[i].u, c[i].v}};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 6);
+}
+
+SDL_Texture* SdlRenderer::picture(const std::string& path) {
+    auto found = pictures_.find(path);
+    if (found != pictures_.end()) return found->second;
+    SDL_Texture* texture = textureFromSurface(target_, IMG_Load(path.c_str()));
+    if (!texture) log("cannot draw %s: %s", path.c_str(), SDL_GetError());
+    pictures_.emplace(path, texture);
+    return texture;
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nodeToWorld, Size size,
+                              std::uint8_t opacity) {
+    if (SDL_Texture* t = picture(texture.path()))
+        drawQuad(t, nodeToWorld, Rect(0, 0, size.width, size.height), 255, 255, 255, opacity);
+}
+
+SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const std::string& font, float fontSize) {
+    TextKey key{font, fontPixelSize(fontSize), text};
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        TextImage image;
+        if (TTF_Font* f = openFont(font, fontSize)) {
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = text.find('\n') == std::string::npos
+                                       ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
+                                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+            if (surface) {
+                image.width = surface->w;
+                image.height = surface->h;
+            }
+            image.texture = textureFromSurface(target_, surface);
+        }
+        found = texts_.emplace(std::move(key), image).first;
+    }
+    found->second.lastFrame = frame_;
+    return found->second;
+}
+
+void SdlRenderer::drawText(const std::string& text, const std::string& font, float fontSize, Color3B color,
+                           const AffineTransform& nodeToWorld, Size size, std::uint8_t opacity) {
+    const TextImage& image = textImage(text, font, fontSize);
+    if (!image.texture) return;
+    // The text keeps its own size and is centred on the label's box.
+    Rect rect((size.width - float(image.width)) / 2, (size.height - float(image.height)) / 2, float(image.width),
+              float(image.height));
+    drawQuad(image.texture, nodeToWorld, rect, color.r, color.g, color.b, opacity);
+}
+
+void SdlRenderer::drawParticles(const Texture* texture, const std::vector<ParticleQuad>& quads,
+                                const AffineTransform& nodeToWorld, BlendFunc blend) {
+    if (quads.empty()) return;
+    SDL_Texture* t = texture ? picture(texture->path()) : nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const ParticleQuad& q : quads) {
+        float half = q.size / 2;
+        // Clockwise on screen is a negative angle with y up.
+        double radians = -double(q.rotation) * std::numbers::pi / 180.0;
+        float cs = float(std::cos(radians)), sn = float(std::sin(radians));
+        SDL_Color colour{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
+        int first = int(vertices.size());
+        for (const Corner& c : corners(Rect(-half, -half, q.size, q.size))) {
+            Vec2 local{q.position.x + c.x * cs - c.y * sn, q.position.y + c.x * sn + c.y * cs};
+            Vec2 p = toTarget(nodeToWorld, local);
+            vertices.push_back({{p.x, p.y}, colour, {c.u, c.v}});
+        }
+        for (int i : kQuadIndices) indices.push_back(first + i);
+    }
+    applyBlend(target_, t, blend);
+    SDL_RenderGeometry(target_, t, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+void SdlRenderer::endFrame() {
+    dropTexts(false);
+    if (present_) SDL_RenderPresent(target_);
+}
+
+void SdlRenderer::dropTexts(bool all) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (all || it->second.lastFrame + kTextKeepFrames < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::restoreDeviceObjects() { dropAll(); }
+
+void SdlRenderer::dropAll() {
+    dropTexts(true);
+    for (auto& [path, texture] : pictures_)
+        if (texture) SDL_DestroyTexture(texture);
+    pictures_.clear();
+}
+
+}  // namespace eng::sdl

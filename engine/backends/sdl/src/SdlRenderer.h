@@ -1,0 +1,61 @@
+#pragma once
+// The engine's renderer on an SDL_Renderer: a window's or an offscreen surface's.
+// Pictures are read from their files on first use and kept by path; rendered
+// lines of text are kept while they are being shown.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "eng/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng::sdl {
+
+class SdlRenderer final : public Renderer {
+public:
+    // `present`: show each finished frame (a window); offscreen targets keep it.
+    SdlRenderer(SDL_Renderer* target, bool present);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(Size windowSize) override;
+    void drawTexture(const Texture& texture, const AffineTransform& nodeToWorld, Size size,
+                     std::uint8_t opacity) override;
+    void drawText(const std::string& text, const std::string& font, float fontSize, Color3B color,
+                  const AffineTransform& nodeToWorld, Size size, std::uint8_t opacity) override;
+    void drawParticles(const Texture* texture, const std::vector<ParticleQuad>& quads,
+                       const AffineTransform& nodeToWorld, BlendFunc blend) override;
+    void endFrame() override;
+    void restoreDeviceObjects() override;
+
+private:
+    struct TextImage {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw (kept so it is not retried)
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    using TextKey = std::tuple<std::string, int, std::string>;  // font, pixel size, text
+
+    SDL_Texture* picture(const std::string& path);
+    TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
+    void dropTexts(bool all);
+    void dropAll();
+    // Maps engine points (y up) to the target's pixels (y down).
+    Vec2 toTarget(const AffineTransform& nodeToWorld, Vec2 p) const;
+    void drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, std::uint8_t r,
+                  std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+    SDL_Renderer* target_;
+    bool present_;
+    float height_ = 0;
+    std::uint64_t frame_ = 0;
+    std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
+    std::map<TextKey, TextImage> texts_;
+};
+
+}  // namespace eng::sdl

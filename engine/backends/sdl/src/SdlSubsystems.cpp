@@ -1,0 +1,37 @@
+#include "SdlSubsystems.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "eng/Log.h"
+
+namespace eng::sdl {
+
+bool acquireSubsystem(std::uint32_t flags) {
+    if (SDL_InitSubSystem(flags) != 0) {
+        log("SDL could not start: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void releaseSubsystem(std::uint32_t flags) { SDL_QuitSubSystem(flags); }
+
+bool ensureTrueType() {
+    static const bool started = [] {
+        if (TTF_Init() == 0) return true;
+        log("SDL_ttf could not start: %s", TTF_GetError());
+        return false;
+    }();
+    return started;
+}
+
+void ensureImageLoader() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("SDL_image has no PNG support: %s", IMG_GetError());
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,104 @@
+#include "eng_sdl/TrueTypeText.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "Fonts.h"
+#include "SdlSubsystems.h"
+#include "eng/Label.h"
+#include "eng/Log.h"
+
+namespace eng::sdl {
+
+namespace {
+
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
+struct FontLibrary {
+    std::map<std::string, std::string> files;  // family -> file ("" when none)
+    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> open;
+};
+
+FontLibrary& library() {
+    static FontLibrary lib;
+    return lib;
+}
+
+// Used only when no font at all can be opened: about half as wide as high.
+Size estimate(const std::string& text, float size) { return {0.55f * size * float(text.size()), 1.2f * size}; }
+
+}  // namespace
+
+std::string resolveFontFile(const std::string& family) {
+    if (!FcInit()) return {};
+    FcPattern* pattern = FcPatternCreate();
+    // The name is added as a plain family value, never parsed as a pattern.
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+int fontPixelSize(float size) { return std::max(1, int(std::lround(size))); }
+
+TTF_Font* openFont(const std::string& family, float size) {
+    if (!ensureTrueType()) return nullptr;
+    FontLibrary& lib = library();
+    auto file = lib.files.find(family);
+    if (file == lib.files.end()) {
+        file = lib.files.emplace(family, resolveFontFile(family)).first;
+        if (file->second.empty()) log("no font found for \"%s\"", family.c_str());
+    }
+    if (file->second.empty()) return nullptr;
+
+    auto key = std::make_pair(file->second, fontPixelSize(size));
+    auto found = lib.open.find(key);
+    if (found != lib.open.end()) return found->second.get();
+    TTF_Font* font = TTF_OpenFont(key.first.c_str(), key.second);
+    if (!font) {
+        log("cannot open font %s: %s", key.first.c_str(), TTF_GetError());
+    } else {
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    }
+    // A font that failed stays recorded as null so it is not retried every frame.
+    lib.open.emplace(key, font);
+    return font;
+}
+
+Size measureText(const std::string& text, const std::string& font, float size) {
+    TTF_Font* f = openFont(font, size);
+    if (!f) return estimate(text, size);
+    int widest = 0, lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        ++lines;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    int height = TTF_FontLineSkip(f) * (lines - 1) + TTF_FontHeight(f);
+    return {float(widest), float(height)};
+}
+
+void useTrueTypeTextMeasure() { setTextMeasure(measureText); }
+
+}  // namespace eng::sdl
