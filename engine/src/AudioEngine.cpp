@@ -18,11 +18,11 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ =
 void AudioEngine::setSearchPath(std::string folder) { folder_ = std::move(folder); }
 void AudioEngine::setListener(std::function<void(const AudioEvent&)> listener) { listener_ = std::move(listener); }
 
-std::string AudioEngine::resolve(const std::string& file) {
+std::string AudioEngine::resolve(const std::string& file, bool& found) {
     std::string path = files::joinPath(folder_, file);
-    if (files::isRegularFile(path)) return path;
-    if (std::find(missing_.begin(), missing_.end(), file) == missing_.end()) missing_.push_back(file);
-    return {};
+    found = files::isRegularFile(path);
+    if (!found && std::find(missing_.begin(), missing_.end(), file) == missing_.end()) missing_.push_back(file);
+    return path;
 }
 
 void AudioEngine::record(AudioEvent e) {
@@ -33,8 +33,9 @@ void AudioEngine::record(AudioEvent e) {
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     unsigned id = 0;
-    std::string path = resolve(file);
-    if (!path.empty()) {
+    bool found = false;
+    std::string path = resolve(file, found);
+    if (found) {
         // Ids are handed out with or without a device, so the game runs the same muted.
         id = nextId_++;
         if (nextId_ == 0) nextId_ = 1;
@@ -57,14 +58,11 @@ void AudioEngine::stopAllEffects() {
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     music_ = file;
     musicPaused_ = false;
-    std::string path = resolve(file);
+    bool found = false;
+    std::string path = resolve(file, found);
     record({0, AudioEvent::Kind::Music, file, 0});
-    if (!backend_) return;
-    if (path.empty()) {
-        backend_->stopMusic();  // the new track replaces the old one, even when it is missing
-    } else {
-        backend_->playMusic(path, loop);
-    }
+    // Also a missing track goes to the backend: it replaces the old one with silence.
+    if (backend_) backend_->playMusic(path, loop);
 }
 
 void AudioEngine::pauseBackgroundMusic() {

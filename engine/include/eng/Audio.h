@@ -17,9 +17,8 @@ public:
     virtual bool playEffect(const std::string& path, bool loop, unsigned id) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
-    // Replaces the background track.
+    // Replaces the background track; a path that cannot be played leaves none.
     virtual void playMusic(const std::string& path, bool loop) = 0;
-    virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
 };
@@ -63,7 +62,8 @@ public:
 private:
     AudioEngine();
     void record(AudioEvent e);
-    std::string resolve(const std::string& file);
+    // The file's full path in the search path; a missing one is remembered.
+    std::string resolve(const std::string& file, bool& found);
 
     std::unique_ptr<AudioBackend> backend_;
     std::function<void(const AudioEvent&)> listener_;

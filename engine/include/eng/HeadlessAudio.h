@@ -12,7 +12,6 @@ public:
     void stopEffect(unsigned) override {}
     void stopAllEffects() override {}
     void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
 };

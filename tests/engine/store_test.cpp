@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <jansson.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "Scenario.h"
+#include "eng/Log.h"
+#include "eng/UserDefault.h"
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, eng::UserDefault::Value>;
+
+namespace {
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned modeOf(const std::string& path) { return unsigned(fs::status(path).permissions()) & 0777u; }
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    }
+    void TearDown() override {
+        store().setFilePath("");
+        store().clear();
+        eng::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+    // Opens the store on its file again, as a new process would.
+    void reopen() { store().setFilePath(path); }
+
+    TempDir dir;
+    std::string path = dir.file("store.json");
+    std::vector<std::string> logLines;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, ValuesSurviveAFlushAndAReload) {
+    reopen();
+    const Values written{{"init", true},         {"FB", false},           {"highScore", 7},
+                         {"lowest", INT_MIN},    {"highest", INT_MAX},    {"negative", -3},
+                         {"quote \" and é", 1}};
+    for (const auto& [key, value] : written) {
+        if (std::holds_alternative<bool>(value)) store().setBoolForKey(key, std::get<bool>(value));
+        else store().setIntegerForKey(key, std::get<int>(value));
+    }
+    ASSERT_TRUE(store().flush());
+    store().clear();
+    reopen();
+    EXPECT_EQ(store().values(), written);
+    EXPECT_TRUE(store().getBoolForKey("init"));
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 7);
+    EXPECT_TRUE(store().quarantinedFile().empty());
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoreTest, FileIsOneObjectOfJsonBooleansAndNumbers) {
+    reopen();
+    store().setBoolForKey("key_sound", true);
+    store().setIntegerForKey("highScore", 12);
+    ASSERT_TRUE(store().flush());
+    json_error_t error;
+    json_t* root = json_load_file(path.c_str(), 0, &error);
+    ASSERT_TRUE(root) << error.text;
+    EXPECT_TRUE(json_is_object(root));
+    EXPECT_EQ(json_object_size(root), 2u);
+    EXPECT_TRUE(json_is_true(json_object_get(root, "key_sound")));
+    json_t* score = json_object_get(root, "highScore");
+    EXPECT_TRUE(json_is_integer(score));
+    EXPECT_EQ(json_integer_value(score), 12);
+    json_decref(root);
+}
+
+TEST_F(StoreTest, GettersGiveTheDefaultForAbsentKeysAndOtherTypes) {
+    reopen();
+    store().setIntegerForKey("number", 5);
+    store().setBoolForKey("flag", true);
+    EXPECT_EQ(store().getIntegerForKey("absent"), 0);
+    EXPECT_EQ(store().getIntegerForKey("absent", 9), 9);
+    EXPECT_FALSE(store().getBoolForKey("absent"));
+    EXPECT_TRUE(store().getBoolForKey("absent", true));
+    EXPECT_TRUE(store().getBoolForKey("number", true));  // an integer is not a boolean
+    EXPECT_EQ(store().getIntegerForKey("flag", 4), 4);
+    store().setBoolForKey("number", false);              // a key changes type when set again
+    EXPECT_FALSE(store().getBoolForKey("number", true));
+}
+
+TEST_F(StoreTest, FlushCreatesMissingFoldersPrivately) {
+    path = dir.file("a/b/store.json");
+    reopen();
+    EXPECT_TRUE(store().values().empty());
+    store().setIntegerForKey("highScore", 1);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(modeOf(dir.file("a")), 0700u);
+    EXPECT_EQ(modeOf(dir.file("a/b")), 0700u);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(entriesOf(dir.file("a/b")), std::vector<std::string>{"store.json"});  // no temporary left
+}
+
+TEST_F(StoreTest, ReplacedFileKeepsPrivateModeAndLeavesNoTemporary) {
+    writeFile(path, "{\"highScore\": 2}");
+    fs::permissions(path, fs::perms(0644));
+    reopen();
+    store().setIntegerForKey("highScore", 3);
+    ASSERT_TRUE(store().flush());
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"store.json"});
+}
+
+TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
+    reopen();
+    store().setIntegerForKey("highScore", 5);
+    ASSERT_TRUE(store().flush());
+    const std::string before = readTextFile(path);
+
+    store().setIntegerForKey("highScore", 9);
+    store().setBoolForKey("isAppRated", true);
+    // Files may not grow past 8 bytes: the write of the new store fails half-way.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    bool written = store().flush();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("not saved"), std::string::npos) << logLines[0];
+    EXPECT_EQ(readTextFile(path), before);
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"store.json"});
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 9);
+
+    ASSERT_TRUE(store().flush());  // once the disk takes it again, nothing was lost
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 9);
+    EXPECT_TRUE(store().getBoolForKey("isAppRated"));
+}
+
+TEST_F(StoreTest, FlushWithoutAFileFailsAndSaysSo) {
+    store().setFilePath("");
+    store().setBoolForKey("init", true);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(store().flushCount(), 1u);
+    EXPECT_TRUE(store().getBoolForKey("init"));
+}
+
+// Damaged files: what can be read is kept, a file that is not a store is moved aside whole.
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+    Values kept;
+    bool movedAside;
+};
+
+class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedStoreTest, KeepsWhatCanBeReadAndNeverCrashes) {
+    const DamagedCase& c = GetParam();
+    writeFile(path, c.bytes);
+    reopen();
+    EXPECT_EQ(store().values(), c.kept);
+    EXPECT_FALSE(logLines.empty());
+    if (c.movedAside) {
+        EXPECT_EQ(store().quarantinedFile(), path + ".damaged-1");
+        EXPECT_EQ(readTextFile(path + ".damaged-1"), c.bytes);
+        EXPECT_FALSE(fs::exists(path));
+    } else {
+        EXPECT_TRUE(store().quarantinedFile().empty());
+    }
+    // The next flush writes a sound store that reads back the same.
+    store().setIntegerForKey("highScore", 4);
+    ASSERT_TRUE(store().flush());
+    Values expected = c.kept;
+    expected["highScore"] = 4;
+    logLines.clear();
+    reopen();
+    EXPECT_EQ(store().values(), expected);
+    EXPECT_TRUE(logLines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(
+        DamagedCase{"Truncated", "{\"init\": true, \"highScore\": 1", {}, true},
+        DamagedCase{"NotJson", "high score: 12\n", {}, true},
+        DamagedCase{"Binary", std::string("\0\xff\x89PNG", 6), {}, true},
+        DamagedCase{"Empty", "", {}, true},
+        DamagedCase{"AnArray", "[true, 3]", {}, true},
+        DamagedCase{"AString", "\"init\"", {}, true},
+        DamagedCase{"TrailingGarbage", "{\"init\": true} }", {}, true},
+        DamagedCase{"WrongMemberTypes",
+                    R"({"s": "x", "f": 1.5, "whole": 2.0, "l": [1], "o": {}, "n": null, "init": true, "lives": 3})",
+                    {{"init", true}, {"lives", 3}}, false},
+        DamagedCase{"IntegersOutOfRange",
+                    R"({"big": 2147483648, "small": -2147483649, "max": 2147483647, "min": -2147483648})",
+                    {{"max", INT_MAX}, {"min", INT_MIN}}, false},
+        DamagedCase{"IntegerTooLongForAnyType",
+                    R"({"huge": 123456789012345678901234567890, "f": 2.5, "FB": false, "DayNumber": 3})",
+                    {{"FB", false}, {"DayNumber", 3}}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreTest, EveryDamagedFileIsKept) {
+    writeFile(path, "first");
+    reopen();
+    writeFile(path, "second");
+    reopen();
+    EXPECT_EQ(store().quarantinedFile(), path + ".damaged-2");
+    EXPECT_EQ(readTextFile(path + ".damaged-1"), "first");
+    EXPECT_EQ(readTextFile(path + ".damaged-2"), "second");
+}
+
+TEST_F(StoreTest, FolderInTheFilesPlaceIsLeftAlone) {
+    fs::create_directory(path);
+    writeFile(path + "/inside", "keep me");
+    reopen();
+    EXPECT_TRUE(store().values().empty());
+    store().setIntegerForKey("highScore", 1);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(readTextFile(path + "/inside"), "keep me");
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 1);
+}
+
+TEST_F(StoreTest, UnreadableFileIsMovedAsideWhole) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    writeFile(path, "{\"highScore\": 8}");
+    fs::permissions(path, fs::perms::none);
+    reopen();
+    EXPECT_TRUE(store().values().empty());
+    ASSERT_EQ(store().quarantinedFile(), path + ".damaged-1");
+    fs::permissions(path + ".damaged-1", fs::perms::owner_read);
+    EXPECT_EQ(readTextFile(path + ".damaged-1"), "{\"highScore\": 8}");
+    EXPECT_TRUE(store().flush());
+}
