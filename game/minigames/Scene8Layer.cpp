@@ -48,9 +48,10 @@ void Scene8Layer::addAfterTimerBar() {
 }
 
 void Scene8Layer::showCharacters() {
-    // A right sort just before the time-out ends its exit over the result
-    // layer: nobody comes any more, and the walking sound stays off.
-    if (timedOut_) return;
+    // The last right sort of the harder stage wins during its exit, and one
+    // just before the time-out ends its exit after it: either way nobody
+    // comes any more, and the walking sound stays off.
+    if (stageOver_) return;
     playcharacterMoveSound();
     setTouchEnabled(true);
     int n = ++showIndex_;
@@ -113,7 +114,7 @@ void Scene8Layer::sort(Character& sorted, Side side) {
 }
 
 void Scene8Layer::onTimeOut() {
-    timedOut_ = true;
+    stageOver_ = true;
     stopcharacterMoveSound();
 }
 
@@ -124,6 +125,7 @@ void Scene8Layer::onTick() {
         GameConf::playEffectt("sound_Fail.wav");
         loseAfterDelay();
     } else if (isFemale1Success() && isFemale11Success() && isMale1Success() && isMale11Success()) {
+        stageOver_ = true;
         stopcharacterMoveSound();
         win(false);
     }

@@ -53,7 +53,7 @@ private:
     Character female1{.correctSide = Side::Left}, female11{.correctSide = Side::Left};
     Character Male1{.correctSide = Side::Right}, Male11{.correctSide = Side::Right};
     bool isWrongSort = false;
-    bool timedOut_ = false;
+    bool stageOver_ = false;  // won or timed out: nobody comes any more
     int order_[4] = {1, 2, 3, 4};
     int showIndex_ = -1;
     WrongAnswerFlies flies_;
