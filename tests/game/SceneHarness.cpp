@@ -1,0 +1,213 @@
+#include "SceneHarness.h"
+
+#include <jansson.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "bridge/HostBridge.h"
+#include "state/GameConf.h"
+
+namespace {
+
+// Plays nothing but says yes, so every effect keeps its id.
+class AcceptingAudio : public eng::AudioBackend {
+public:
+    bool playEffect(const std::string&, bool, unsigned) override { return true; }
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    void playMusic(const std::string&, bool) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+};
+
+constexpr const char* kGameSounds[] = {
+    "sound_ButtonClick.ogg", "ButtonClick.ogg",  "sound_MainMenu.ogg", "sound_GamePlay.ogg",
+    "sound_GameOver.ogg",    "sound_Success.ogg", "sound_Completed.ogg", "sound_Failed.ogg",
+    "sound_HandWash.ogg",    "sound_Shower.ogg",
+};
+
+// Every picture of the menus, dialogs, result screens and the hand-washing stage.
+constexpr const char* kGamePictures[] = {
+    "mm_BG.png", "mm_logo.png", "mm_light1.png", "mm_light2.png", "mm_fan1.png", "mm_fan2.png", "mm_fan3.png",
+    "mm_fan4.png", "btnPlay1.png", "btnPlay2.png", "btnFeedBack1.png", "btnFeedBack2.png", "btnMoreGames1.png",
+    "btnMoreGames2.png", "btnExit1.png", "btnExit2.png", "btnSound1.png", "btnSound2.png", "btnMusic1.png",
+    "btnMusic2.png", "Drop.png", "particle_spark.png", "EXIT.png", "Yes-1.png", "Yes-2.png", "No-1.png", "No-2.png",
+    "Feedback.png", "Feedback-1.png", "Feedback-2.png", "Close-Button.png", "RATE-US.png", "Rate-Now-1.png",
+    "Rate-Now-2.png", "Rate-Later-1.png", "Rate-Later-2.png", "result_bg.png", "result_highScoreTxt.png",
+    "result_gameOver.png", "result_failed.png", "result_ok.png", "result_tissue1.png", "result_tissue2.png",
+    "result_toilet.png", "btnNextScene1.png", "btnNextScene2.png", "btnReplay1.png", "btnReplay2.png",
+    "btnHome1.png", "btnHome2.png", "timer_barFrame.png", "timer_bar.png", "sc1_bg.png", "sc1_waterTap.png",
+    "sc1_washText.png", "sc1_hands.png", "sc1_handDust.png",
+};
+
+// An empty file of each name in `folder`.
+void touchFiles(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) std::ofstream(folder + "/" + name).put('\0');
+}
+
+std::string makeTempFolder() {
+    char folder[] = "/tmp/loorush-harness-XXXXXX";
+    return mkdtemp(folder) ? folder : "";
+}
+
+eng::Vec2 onScreen(eng::Vec2 design) {
+    eng::Size win = eng::Director::instance().getWinSize();
+    return {design.x / 1024 * win.width, design.y / 768 * win.height};
+}
+
+}  // namespace
+
+SceneHarness::SceneHarness(std::map<std::string, eng::Size> pictureSizes) : pictureSizes_(std::move(pictureSizes)) {}
+
+SceneHarness::~SceneHarness() = default;
+
+void SceneHarness::SetUp() {
+    auto& director = eng::Director::instance();
+    director.reset();
+    useScreen(1024, 768);
+    director.setOpenGLView(eng::View::shared());
+    eng::Clock::instance().set(1700000000);
+
+    folder_ = makeTempFolder();
+    ASSERT_FALSE(folder_.empty());
+    std::vector<std::string> pictures(std::begin(kGamePictures), std::end(kGamePictures));
+    for (const auto& [name, size] : pictureSizes_) pictures.push_back(name);
+    touchFiles(folder_, pictures);
+    touchFiles(folder_, {std::begin(kGameSounds), std::end(kGameSounds)});
+
+    auto& textures = eng::TextureCache::instance();
+    textures.setSearchPath(folder_);
+    textures.removeAll();
+    textures.setImageProbe([this](const std::string& path) -> std::optional<eng::ImageInfo> {
+        auto it = pictureSizes_.find(std::filesystem::path(path).filename().string());
+        eng::Size size = it == pictureSizes_.end() ? eng::Size{100, 100} : it->second;
+        return eng::ImageInfo{int(size.width), int(size.height)};
+    });
+
+    auto& sound = eng::AudioEngine::instance();
+    sound.reset();
+    sound.setSearchPath(folder_);
+    sound.setBackend(std::make_unique<AcceptingAudio>());
+
+    eng::UserDefault::instance().clear();
+    *GamePrefs::instace() = GamePrefs{};
+    GameConf* conf = GameConf::sharedConfigurations();
+    conf->soundOn = true;
+    conf->musicOn = true;
+    conf->appRated = false;
+    eng::UserDefault::instance().clear();
+    HostBridge::setReceiver([this](const std::string& json) { hostMessages.push_back(json); });
+}
+
+void SceneHarness::TearDown() {
+    HostBridge::setReceiver(nullptr);
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().reset();
+    eng::TextureCache::instance().setImageProbe(eng::readPngSize);
+    eng::TextureCache::instance().removeAll();
+    eng::UserDefault::instance().clear();
+    GameConf* conf = GameConf::sharedConfigurations();
+    conf->soundOn = true;
+    conf->musicOn = true;
+    conf->appRated = false;
+    eng::TextureCache::instance().setSearchPath("");
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+}
+
+void SceneHarness::useScreen(float width, float height) { eng::View::shared()->setFrameSize(width, height); }
+
+eng::Node* SceneHarness::run(eng::RefPtr<eng::Scene> scene) {
+    eng::Director::instance().runWithScene(scene);
+    return runningLayer();
+}
+
+eng::Node* SceneHarness::runningLayer() const {
+    eng::Scene* scene = runningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return scene->getChildren().front().get();
+}
+
+void SceneHarness::frames(int n) {
+    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(1.0 / 60);
+}
+
+void SceneHarness::down(eng::Vec2 design) {
+    eng::Director::instance().queueTouch(eng::TouchPhase::Began, 0, onScreen(design));
+    frames(1);
+}
+
+void SceneHarness::move(eng::Vec2 design) {
+    eng::Director::instance().queueTouch(eng::TouchPhase::Moved, 0, onScreen(design));
+    frames(1);
+}
+
+void SceneHarness::up(eng::Vec2 design) {
+    eng::Director::instance().queueTouch(eng::TouchPhase::Ended, 0, onScreen(design));
+    frames(1);
+}
+
+void SceneHarness::tap(eng::Vec2 design) {
+    eng::Director::instance().queueTouch(eng::TouchPhase::Began, 0, onScreen(design));
+    eng::Director::instance().queueTouch(eng::TouchPhase::Ended, 0, onScreen(design));
+    frames(1);
+}
+
+std::vector<eng::Sprite*> SceneHarness::sprites(const eng::Node* parent, const std::string& image) {
+    std::vector<eng::Sprite*> found;
+    for (const auto& child : parent->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(child.get());
+        if (s && s->getTexture() && s->getTexture()->name() == image) found.push_back(s);
+    }
+    return found;
+}
+
+eng::Sprite* SceneHarness::sprite(const eng::Node* parent, const std::string& image) {
+    auto found = sprites(parent, image);
+    EXPECT_EQ(found.size(), 1u) << image;
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<std::string> SceneHarness::effects() const {
+    std::vector<std::string> files;
+    for (const auto& e : audio())
+        if (e.kind == eng::AudioEvent::Kind::Effect) files.push_back(e.file);
+    return files;
+}
+
+int SceneHarness::effectCount(const std::string& file) const {
+    auto all = effects();
+    return int(std::count(all.begin(), all.end(), file));
+}
+
+std::vector<unsigned> SceneHarness::ids(const std::string& file) const {
+    std::vector<unsigned> found;
+    for (const auto& e : audio())
+        if (e.kind == eng::AudioEvent::Kind::Effect && e.file == file) found.push_back(e.id);
+    return found;
+}
+
+bool SceneHarness::stopped(unsigned id) const {
+    return std::any_of(audio().begin(), audio().end(),
+                       [id](const eng::AudioEvent& e) { return e.kind == eng::AudioEvent::Kind::Stop && e.id == id; });
+}
+
+std::vector<std::string> SceneHarness::musicStarted() const {
+    std::vector<std::string> tracks;
+    for (const auto& e : audio())
+        if (e.kind == eng::AudioEvent::Kind::Music) tracks.push_back(e.file);
+    return tracks;
+}
+
+std::vector<std::string> SceneHarness::hostMethods() const {
+    std::vector<std::string> methods;
+    for (const std::string& json : hostMessages) {
+        json_t* root = json_loads(json.c_str(), 0, nullptr);
+        const char* method = json_string_value(json_object_get(root, "calling_method_name"));
+        methods.push_back(method ? method : "<not a host message: " + json + ">");
+        json_decref(root);
+    }
+    return methods;
+}
