@@ -96,15 +96,13 @@ void ParticleSystemQuad::emitParticles(float dt) {
         return;
     }
     elapsed_ += dt;
-    if (particles_.size() >= total_) return;
+    if (particles_.size() >= total_) return;  // a full system owes nothing for later
     emitCounter_ += double(dt) * emissionRate_;
     Vec2 origin = nodeToFrame().apply({0, 0});
     while (emitCounter_ >= 1 && particles_.size() < total_) {
         emitOne(origin);
         emitCounter_ -= 1;
     }
-    // What did not fit is not owed later, or a full system would burst when it frees up.
-    if (particles_.size() >= total_) emitCounter_ -= std::floor(emitCounter_);
 }
 
 void ParticleSystemQuad::emitOne(Vec2 origin) {
