@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's host layer: receives the game's host messages. It writes each
+// one to the host log exactly as it came, shows no advertisements, and opens
+// store links and the feedback address in the user's browser, without a shell.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "LineFile.h"
+
+class HostLayer {
+public:
+    // Hands a checked link to the desktop; false when it could not be started.
+    using Opener = std::function<bool(const std::string& url)>;
+
+    // openLinks is off for headless and scripted runs: they open nothing.
+    HostLayer(LineFile& hostLog, bool openLinks, std::ostream& diagnostics, Opener opener);
+
+    void receive(const std::string& json);
+
+private:
+    void open(const std::string& url, bool allowMail);
+
+    LineFile& hostLog_;
+    bool openLinks_;
+    std::ostream& diagnostics_;
+    Opener opener_;
+};
+
+// Whether a link may be opened: http:// or https:// (and mailto: when
+// allowMail), with no spaces or control characters.
+bool isOpenableLink(const std::string& url, bool allowMail);
+
+// Runs xdg-open on the link with an argument vector (no shell) and does not
+// wait for it; children that have finished are reaped on the next call.
+bool openWithXdgOpen(const std::string& url);

@@ -1,0 +1,156 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+constexpr int kMaxSurfaceSide = 16384;
+// The last second of the year 9999: later starts would not fit the clock.
+constexpr double kLatestClock = 253402300799.0;
+
+// Applies an option's value; returns what is wrong with it, or "" when it is fine.
+using Apply = std::function<std::string(Options&, const std::string&)>;
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr: a switch without a value
+    const char* help;
+    Apply apply;
+};
+
+std::optional<int> parseSide(const std::string& text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < 1 || value > kMaxSurfaceSide) return std::nullopt;
+    return value;
+}
+
+std::string applyWindow(Options& o, const std::string& value) {
+    auto x = value.find('x');
+    std::optional<int> w, h;
+    if (x != std::string::npos) {
+        w = parseSide(value.substr(0, x));
+        h = parseSide(value.substr(x + 1));
+    }
+    if (!w || !h) {
+        return "--window: '" + value + "' is not WIDTHxHEIGHT with whole numbers from 1 to " +
+               std::to_string(kMaxSurfaceSide) + " (e.g. 1024x768)";
+    }
+    o.width = *w;
+    o.height = *h;
+    return "";
+}
+
+std::string applyClock(Options& o, const std::string& value) {
+    double seconds = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds)) {
+        return "--clock: '" + value + "' is not a number of seconds";
+    }
+    if (seconds < 0 || seconds > kLatestClock) {
+        return "--clock: '" + value + "' is not a Unix time between 0 and " + std::to_string(std::int64_t(kLatestClock));
+    }
+    o.clock = seconds;
+    return "";
+}
+
+Apply setText(std::string Options::*field) {
+    return [field](Options& o, const std::string& value) {
+        o.*field = value;
+        return std::string();
+    };
+}
+
+Apply setSwitch(bool Options::*field) {
+    return [field](Options& o, const std::string&) {
+        o.*field = true;
+        return std::string();
+    };
+}
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--window", "WxH", "drawing surface in pixels (default 1024x768)", applyWindow},
+        {"--data-dir", "DIR", "folder of the saved store, DIR/store.json (default $XDG_DATA_HOME/loorush)",
+         setText(&Options::dataDir)},
+        {"--mute", nullptr, "no sound device, even in a window", setSwitch(&Options::mute)},
+        {"--headless", nullptr, "no window and no sound device; needs --script", setSwitch(&Options::headless)},
+        {"--fullscreen", nullptr, "play in a full-screen window", setSwitch(&Options::fullscreen)},
+        {"--script", "FILE", "drive the game from a script and exit when it ends", setText(&Options::script)},
+        {"--clock", "SECONDS", "start the game's wall clock at this Unix time (default: now)", applyClock},
+        {"--host-log", "FILE", "write every host message to FILE, one JSON text a line", setText(&Options::hostLog)},
+        {"--audio-log", "FILE", "write every audio-engine call to FILE, a line each", setText(&Options::audioLog)},
+        {"--trace", "FILE", "write a line to FILE each time the running scene changes", setText(&Options::trace)},
+        {"--log", "FILE", "write the engine's log lines to FILE (default: standard error)", setText(&Options::log)},
+        {"--help", nullptr, "show this help and exit", nullptr},
+        {"--version", nullptr, "show the version and exit", nullptr},
+    };
+    return specs;
+}
+
+const OptionSpec* findSpec(const std::string& name) {
+    for (const auto& spec : optionSpecs()) {
+        if (name == spec.name) return &spec;
+    }
+    return nullptr;
+}
+
+ParsedOptions failure(std::string error) {
+    ParsedOptions parsed;
+    parsed.outcome = ParsedOptions::Outcome::Error;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) return failure("unexpected argument '" + arg + "'");
+        auto equals = arg.find('=');
+        std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = findSpec(name);
+        if (!spec) return failure("unknown option '" + name + "'");
+        if (name == "--help") return ParsedOptions{ParsedOptions::Outcome::Help, {}, {}};
+        if (name == "--version") return ParsedOptions{ParsedOptions::Outcome::Version, {}, {}};
+
+        std::string value;
+        if (!spec->valueName) {
+            if (equals != std::string::npos) return failure(name + " takes no value");
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+            value = args[++i];
+        }
+        if (spec->valueName && value.empty()) return failure(name + " needs a value: " + name + " " + spec->valueName);
+        if (std::string error = spec->apply(parsed.options, value); !error.empty()) return failure(error);
+    }
+    if (parsed.options.headless && parsed.options.script.empty()) {
+        return failure("--headless needs a script to drive the game: --script FILE");
+    }
+    return parsed;
+}
+
+std::string usageText() {
+    std::string text = "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n\n";
+    for (const auto& spec : optionSpecs()) {
+        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        text += left + spec.help + "\n";
+    }
+    return text;
+}
+
+std::string defaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/loorush";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/loorush";
+    return "";
+}

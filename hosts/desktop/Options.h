@@ -1,0 +1,38 @@
+#pragma once
+// The loorush command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    int width = 1024;           // drawing surface, pixels
+    int height = 768;
+    std::string dataDir;        // where store.json lives; empty: the user's default folder
+    bool mute = false;          // no sound device, even in a window
+    bool headless = false;      // no window, no sound device; needs a script
+    bool fullscreen = false;
+    std::string script;         // drive the game from this file
+    std::optional<double> clock;  // the wall clock's start (Unix seconds); none: real time
+    std::string hostLog;        // every host message, one JSON text a line
+    std::string audioLog;       // every audio-engine call, a line each
+    std::string trace;          // a line each time the running scene changes
+    std::string log;            // the engine's log lines
+};
+
+struct ParsedOptions {
+    enum class Outcome { Run, Help, Version, Error };
+    Outcome outcome = Outcome::Run;
+    Options options;
+    std::string error;          // with Outcome::Error: what is wrong, naming the option
+};
+
+// Parses the arguments after the program name. Checks every value and the
+// combinations (--headless needs --script); touches no file.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The --help text: one line for each option.
+std::string usageText();
+
+// $XDG_DATA_HOME/loorush when that is an absolute path, else $HOME/.local/share/loorush;
+// empty when neither is usable.
+std::string defaultDataDir(const char* xdgDataHome, const char* home);

@@ -1,0 +1,75 @@
+#include "Program.h"
+
+#include <exception>
+#include <optional>
+
+#include "Options.h"
+#include "ScriptPlayer.h"
+#include "Session.h"
+#if __has_include("WindowedRun.h")
+#include "WindowedRun.h"
+#define LOORUSH_HAVE_WINDOW 1
+#endif
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int runHeadless(Session& session, ScriptPlayer& script) {
+    while (!script.done() && !session.ended()) script.stepFrame(session);
+    return 0;
+}
+
+}  // namespace
+
+int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedOptions parsed = parseOptions(args);
+    switch (parsed.outcome) {
+        case ParsedOptions::Outcome::Help: out << usageText(); return 0;
+        case ParsedOptions::Outcome::Version: out << "loorush " << LOORUSH_VERSION << "\n"; return 0;
+        case ParsedOptions::Outcome::Error:
+            err << "loorush: " << parsed.error << "\nTry 'loorush --help' for the options.\n";
+            return kExitUsage;
+        case ParsedOptions::Outcome::Run: break;
+    }
+    const Options& options = parsed.options;
+
+#ifndef LOORUSH_HAVE_WINDOW
+    if (!options.headless) {
+        err << "loorush: only headless runs exist yet: use --headless --script FILE\n";
+        return kExitUsage;
+    }
+#endif
+
+    // The whole script is checked before the game starts.
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = ScriptPlayer::load(options.script, error);
+        if (!script) {
+            err << error << "\n";
+            return kExitUsage;
+        }
+    }
+
+    Session session(options);
+    int status = 0;
+    try {
+        session.start();
+#ifdef LOORUSH_HAVE_WINDOW
+        status = options.headless ? runHeadless(session, *script)
+                                  : runWindowed(session, options, script ? &*script : nullptr);
+#else
+        status = runHeadless(session, *script);
+#endif
+    } catch (const std::exception& e) {
+        err << "loorush: " << e.what() << "\n";
+        return kExitFailure;
+    }
+    if (script && !script->failure().empty()) {
+        err << script->failure() << "\n";
+        return kExitFailure;
+    }
+    return status;
+}

@@ -1,0 +1,177 @@
+#include "Session.h"
+
+#include <cxxabi.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "app/StartupGlue.h"
+#include "bridge/HostBridge.h"
+#include "eng/Engine.h"
+#ifdef LOORUSH_HAVE_SDL
+#include "eng_sdl/Capture.h"
+#include "eng_sdl/MixerAudio.h"
+#endif
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+std::string demangled(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+
+// The class of the scene's first layer, which is what the player sees.
+std::string sceneName(eng::Scene* scene) {
+    for (const auto& child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<eng::Layer*>(child.get())) return demangled(typeid(*layer));
+    }
+    return demangled(typeid(*scene));
+}
+
+std::string gameTimeText() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", eng::Director::instance().gameTime());
+    return text;
+}
+
+// Creates the folder and any missing parents, private to the user.
+void makeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        std::string part = path.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw std::runtime_error("cannot create the folder " + part + ": " + std::strerror(errno));
+        }
+        if (slash == std::string::npos) break;
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        throw std::runtime_error(path + " is not a folder");
+    }
+}
+
+std::string assetFolder() {
+    const char* installed = std::getenv("LOORUSH_ASSETS");
+    return installed && *installed ? installed : LOORUSH_DEFAULT_ASSET_DIR;
+}
+
+std::string storeFolder(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    std::string folder = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty()) throw std::runtime_error("no folder for the saved game: HOME is not set; use --data-dir DIR");
+    return folder;
+}
+
+// Headless and muted runs, and a machine without a sound device, have no
+// backend: the audio engine still records every call.
+std::unique_ptr<eng::AudioBackend> soundDevice(const Options& options) {
+#ifdef LOORUSH_HAVE_SDL
+    if (!options.headless && !options.mute) return eng::sdl::openMixerAudio();
+#else
+    (void)options;
+#endif
+    return nullptr;
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : options_(options) {}
+
+Session::~Session() {
+    // The run's logs end with the run: detach every listener before the
+    // scene is taken down, so that nothing reaches a closed file.
+    HostBridge::setReceiver(nullptr);
+    eng::AudioEngine::instance().setListener(nullptr);
+    eng::Director::instance().setSceneChangeListener(nullptr);
+    if (log_.isOpen()) eng::setLogSink([](const std::string& line) { std::cerr << line << '\n'; });
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().setBackend(nullptr);
+}
+
+void Session::start() {
+    if (started_) return;
+    openLogs();
+    setUpEngine();
+    started_ = true;
+    startupGlue::libraryLoaded(nullptr);  // the desktop has no virtual machine to record
+    startupGlue::surfaceCreated(options_.width, options_.height);
+}
+
+void Session::openLogs() {
+    const std::pair<LineFile*, const std::string*> logs[] = {
+        {&hostLog_, &options_.hostLog}, {&audioLog_, &options_.audioLog},
+        {&trace_, &options_.trace},     {&log_, &options_.log}};
+    for (auto [file, path] : logs) {
+        if (!path->empty()) file->open(*path);
+    }
+}
+
+void Session::setUpEngine() {
+    if (options_.clock) eng::Clock::instance().set(*options_.clock);
+    if (log_.isOpen()) eng::setLogSink([this](const std::string& line) { log_.write(line); });
+
+    const std::string assets = assetFolder();
+    eng::TextureCache::instance().setSearchPath(assets + "/images");
+    auto& audio = eng::AudioEngine::instance();
+    audio.setSearchPath(assets + "/sounds");
+    audio.setBackend(soundDevice(options_));
+    audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
+
+    const std::string folder = storeFolder(options_);
+    makeFolders(folder);
+    eng::UserDefault::instance().setFilePath(folder + "/store.json");
+
+    eng::Director::instance().setSceneChangeListener(
+        [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });
+
+    const bool openLinks = !options_.headless && options_.script.empty();
+    hostLayer_ = std::make_unique<HostLayer>(hostLog_, openLinks, std::cerr, openWithXdgOpen);
+    HostBridge::setReceiver([this](const std::string& json) { hostLayer_->receive(json); });
+}
+
+void Session::frame() { eng::Director::instance().mainLoop(kFrameSeconds); }
+
+void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {
+    eng::Director::instance().queueTouch(phase, 0, windowPixels);
+}
+
+void Session::background() {
+    if (!started_ || inBackground_) return;
+    inBackground_ = true;
+    if (auto* app = eng::Application::instance()) app->applicationDidEnterBackground();
+}
+
+void Session::foreground() {
+    if (!started_ || !inBackground_) return;
+    inBackground_ = false;
+    if (auto* app = eng::Application::instance()) app->applicationWillEnterForeground();
+}
+
+void Session::surfaceRecreated() {
+    if (started_) startupGlue::surfaceCreated(options_.width, options_.height);
+}
+
+bool Session::captureScreenshot(const std::string& path) {
+#ifdef LOORUSH_HAVE_SDL
+    return eng::sdl::capturePng(path);
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+eng::Size Session::surfaceSize() const {
+    return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+}
+
+bool Session::ended() const { return eng::Director::instance().hasEnded(); }
