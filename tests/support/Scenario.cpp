@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include <fcntl.h>
+#include <jansson.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,6 +107,22 @@ void writeTextFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::map<std::string, std::string> storeMembers(const std::string& storeText) {
+    std::map<std::string, std::string> members;
+    json_t* root = json_loads(storeText.c_str(), 0, nullptr);
+    if (json_is_object(root)) {
+        const char* key = nullptr;
+        json_t* value = nullptr;
+        json_object_foreach(root, key, value) {
+            char* text = json_dumps(value, JSON_ENCODE_ANY | JSON_COMPACT);
+            members[key] = text ? text : "";
+            std::free(text);
+        }
+    }
+    json_decref(root);
+    return members;
 }
 
 ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions& options) {

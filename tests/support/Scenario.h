@@ -6,6 +6,7 @@
 //   auto r = runScenario("wait 2\n");
 //   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
 //   EXPECT_THAT(r.trace, Contains(HasSubstr("scene MainMenuScene")));
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
 private:
     std::string path_;
 };
+
+// The members of a store file's JSON object, each value as its JSON text
+// ("true", "false", "5"); empty when the text is not a JSON object.
+std::map<std::string, std::string> storeMembers(const std::string& storeText);
 
 // Whole-file helpers ("" / no lines when the file is missing).
 std::string readTextFile(const std::string& path);

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempStore.h"
+#include "eng/Audio.h"
+#include "state/GameConf.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Kind = eng::AudioEvent::Kind;
+
+namespace {
+
+struct NameCase {
+    const char* given;
+    const char* played;
+};
+
+class OggNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(OggNameTest, ReplacesTheLastThreeCharacters) {
+    EXPECT_EQ(GameConf::oggName(GetParam().given), GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OggNameTest,
+                         ::testing::Values(NameCase{"sound_ButtonClick.wav", "sound_ButtonClick.ogg"},
+                                           NameCase{"music.mp3", "music.ogg"},
+                                           NameCase{"clip.flac", "clip.fogg"},
+                                           NameCase{"x.ogg", "x.ogg"},
+                                           NameCase{"abc", "ogg"},
+                                           NameCase{"ab", ""},
+                                           NameCase{"a", ""},
+                                           NameCase{"", ""},
+                                           NameCase{nullptr, ""}));
+
+// Sound through the settings service: a store of its own, an audio engine
+// whose sound folder holds the two files the tests play, switches put back on.
+class GameConfSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeTextFile(sounds_.file("sound_ButtonClick.ogg"), "");
+        writeTextFile(sounds_.file("sound_MainMenu.ogg"), "");
+        eng::AudioEngine::instance().setSearchPath(sounds_.path());
+        conf_ = GameConf::sharedConfigurations();
+        conf_->soundOn = true;
+        conf_->musicOn = true;
+        eng::AudioEngine::instance().clearEvents();
+    }
+    void TearDown() override {
+        conf_->soundOn = true;
+        conf_->musicOn = true;
+        conf_->appRated = false;
+        eng::AudioEngine::instance().clearEvents();
+    }
+    static std::vector<Kind> kinds() {
+        std::vector<Kind> k;
+        for (const auto& e : eng::AudioEngine::instance().events()) k.push_back(e.kind);
+        return k;
+    }
+    static const eng::AudioEvent& lastEvent() { return eng::AudioEngine::instance().events().back(); }
+
+    TempStore store_;
+    TempDir sounds_;
+    GameConf* conf_ = nullptr;
+};
+
+TEST_F(GameConfSoundTest, EffectIsPlayedUnderItsOggName) {
+    unsigned id = GameConf::playEffectt("sound_ButtonClick.wav");
+    EXPECT_NE(id, 0u);
+    ASSERT_THAT(kinds(), ElementsAre(Kind::Effect));
+    EXPECT_EQ(lastEvent().file, "sound_ButtonClick.ogg");
+    EXPECT_EQ(lastEvent().id, id);
+}
+
+TEST_F(GameConfSoundTest, NameShorterThanThreeCharactersPlaysNothing) {
+    for (const char* name : {"", "a", "ab"}) {
+        EXPECT_EQ(GameConf::playEffectt(name), 0u) << name;
+        GameConf::playBackgroundMusic(name);
+    }
+    EXPECT_THAT(kinds(), IsEmpty());
+}
+
+TEST_F(GameConfSoundTest, SoundOffPlaysNothingAndStopsWhatPlays) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    conf_->setSoundState(false);
+    EXPECT_EQ(GameConf::playEffectt("sound_ButtonClick.wav"), 0u);
+    conf_->setSoundState(true);  // nothing starts again
+    EXPECT_THAT(kinds(), ElementsAre(Kind::Effect, Kind::StopAll));
+
+    store_.reload();
+    EXPECT_TRUE(eng::UserDefault::instance().getBoolForKey("key_sound", false));
+}
+
+TEST_F(GameConfSoundTest, SoundSwitchIsStoredAtOnce) {
+    conf_->setSoundState(false);
+    store_.reload();
+    EXPECT_FALSE(eng::UserDefault::instance().getBoolForKey("key_sound", true));
+}
+
+TEST_F(GameConfSoundTest, MusicOffLeavesTheNewTrackPausedUntilSwitchedOn) {
+    conf_->setMusicState(false);
+    GameConf::playBackgroundMusic("sound_MainMenu.wav");
+    EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "sound_MainMenu.ogg");
+    EXPECT_TRUE(eng::AudioEngine::instance().isMusicPaused());
+    conf_->setMusicState(true);
+    EXPECT_FALSE(eng::AudioEngine::instance().isMusicPaused());
+    EXPECT_THAT(kinds(), ElementsAre(Kind::PauseMusic, Kind::Music, Kind::PauseMusic, Kind::ResumeMusic));
+
+    store_.reload();
+    EXPECT_TRUE(eng::UserDefault::instance().getBoolForKey("key_music", false));
+}
+
+TEST_F(GameConfSoundTest, MusicOnPlaysTheTrackLooping) {
+    GameConf::playBackgroundMusic("sound_MainMenu.wav");
+    EXPECT_THAT(kinds(), ElementsAre(Kind::Music));
+    EXPECT_FALSE(eng::AudioEngine::instance().isMusicPaused());
+}
+
+TEST_F(GameConfSoundTest, RatingStoresAllFourSettings) {
+    conf_->setSoundState(false);
+    conf_->setAppRated();
+    EXPECT_TRUE(conf_->isAppRated());
+    store_.reload();
+    auto& s = eng::UserDefault::instance();
+    EXPECT_TRUE(s.getBoolForKey("APP_RATE_STATUS"));
+    EXPECT_FALSE(s.getBoolForKey("key_sound", true));
+    EXPECT_TRUE(s.getBoolForKey("key_music"));
+    EXPECT_TRUE(s.getBoolForKey("FIRST_RUN"));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+using ::testing::HasSubstr;
+using Outcome = ParsedOptions::Outcome;
+
+namespace {
+
+ParsedOptions parse(std::vector<std::string> args) { return parseOptions(args); }
+
+TEST(OptionsTest, DefaultsWithoutArguments) {
+    ParsedOptions p = parse({});
+    ASSERT_EQ(p.outcome, Outcome::Run);
+    EXPECT_EQ(p.options.width, 1024);
+    EXPECT_EQ(p.options.height, 768);
+    EXPECT_EQ(p.options.dataDir, "");
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_FALSE(p.options.mute);
+    EXPECT_FALSE(p.options.clock.has_value());
+}
+
+TEST(OptionsTest, EveryOptionReachesItsField) {
+    ParsedOptions p = parse({"--window", "800x600", "--data-dir", "/d", "--mute", "--headless", "--fullscreen",
+                             "--script", "s.txt", "--clock", "1700000000.25", "--host-log", "h", "--audio-log", "a",
+                             "--trace", "t", "--log", "l"});
+    ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
+    const Options& o = p.options;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_TRUE(o.mute);
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.script, "s.txt");
+    ASSERT_TRUE(o.clock.has_value());
+    EXPECT_DOUBLE_EQ(*o.clock, 1700000000.25);
+    EXPECT_EQ(o.hostLog, "h");
+    EXPECT_EQ(o.audioLog, "a");
+    EXPECT_EQ(o.trace, "t");
+    EXPECT_EQ(o.log, "l");
+}
+
+TEST(OptionsTest, ValueAfterAnEqualsSign) {
+    ParsedOptions p = parse({"--window=2048x1536", "--clock=0", "--headless", "--script=--odd name"});
+    ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
+    EXPECT_EQ(p.options.width, 2048);
+    EXPECT_EQ(p.options.height, 1536);
+    EXPECT_EQ(p.options.clock, 0.0);
+    EXPECT_EQ(p.options.script, "--odd name");
+}
+
+TEST(OptionsTest, HelpAndVersionWinOverWhatFollows) {
+    EXPECT_EQ(parse({"--help"}).outcome, Outcome::Help);
+    EXPECT_EQ(parse({"--mute", "--version", "--bogus"}).outcome, Outcome::Version);
+}
+
+struct BadArguments {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class OptionsRejectTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(OptionsRejectTest, NamesTheProblem) {
+    ParsedOptions p = parseOptions(GetParam().args);
+    EXPECT_EQ(p.outcome, Outcome::Error);
+    EXPECT_THAT(p.error, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsRejectTest,
+    ::testing::Values(BadArguments{{"--bogus"}, "unknown option '--bogus'"},
+                      BadArguments{{"-h"}, "unexpected argument '-h'"},
+                      BadArguments{{"script.txt"}, "unexpected argument 'script.txt'"},
+                      BadArguments{{"--window"}, "--window needs a value"},
+                      BadArguments{{"--window", "--mute"}, "--window needs a value"},
+                      BadArguments{{"--data-dir="}, "--data-dir needs a value"},
+                      BadArguments{{"--window", "0x5"}, "'0x5' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "abc"}, "'abc' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "1024"}, "'1024' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "1024x"}, "'1024x' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "-5x3"}, "'-5x3' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "1024x768x2"}, "'1024x768x2' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "1024X768"}, "'1024X768' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--window", "99999x768"}, "'99999x768' is not WIDTHxHEIGHT"},
+                      BadArguments{{"--clock", "soon"}, "--clock: 'soon' is not a number"},
+                      BadArguments{{"--clock", "12abc"}, "--clock: '12abc' is not a number"},
+                      BadArguments{{"--clock", "nan"}, "--clock: 'nan' is not a number"},
+                      BadArguments{{"--clock", "inf"}, "--clock: 'inf' is not a number"},
+                      BadArguments{{"--clock", "1e300"}, "is not a Unix time"},
+                      BadArguments{{"--clock=-1"}, "is not a Unix time"},
+                      BadArguments{{"--mute=yes"}, "--mute takes no value"},
+                      BadArguments{{"--headless"}, "--headless needs a script"}));
+
+TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
+    const std::string usage = usageText();
+    for (const char* option : {"--window WxH", "--data-dir DIR", "--mute", "--headless", "--fullscreen",
+                               "--script FILE", "--clock SECONDS", "--host-log FILE", "--audio-log FILE",
+                               "--trace FILE", "--log FILE", "--help", "--version"}) {
+        EXPECT_THAT(usage, HasSubstr(std::string("\n  ") + option + " ")) << option;
+    }
+}
+
+struct DataDirCase {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+};
+
+class DefaultDataDirTest : public ::testing::TestWithParam<DataDirCase> {};
+
+TEST_P(DefaultDataDirTest, FollowsTheXdgRules) {
+    EXPECT_EQ(defaultDataDir(GetParam().xdg, GetParam().home), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultDataDirTest,
+                         ::testing::Values(DataDirCase{"/x/data", "/home/u", "/x/data/loorush"},
+                                           DataDirCase{nullptr, "/home/u", "/home/u/.local/share/loorush"},
+                                           DataDirCase{"", "/home/u", "/home/u/.local/share/loorush"},
+                                           // A relative XDG_DATA_HOME is to be ignored.
+                                           DataDirCase{"rel/data", "/home/u", "/home/u/.local/share/loorush"},
+                                           DataDirCase{nullptr, nullptr, ""},
+                                           DataDirCase{nullptr, "", ""}));
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Scenario.h"
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+// Plays a game: the menu, the hand-washing stage, its result and whatever
+// stage is drawn next, with touches on the way.
+const char* const kGameScript =
+    "wait 1\n"
+    "down 520 280\nup 520 280\n"
+    "wait 2\n"
+    "drag 300 300 700 400 1.5\n"
+    "wait 6\n"
+    "background\nwait 0.5\nforeground\n"
+    "wait 4\n";
+
+TEST(ProgramRunTest, SameScriptAndClockGiveTheSameRunByteForByte) {
+    ScenarioResult first = runScenario(kGameScript);
+    ScenarioResult second = runScenario(kGameScript);
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    ASSERT_EQ(second.exitCode, 0) << second.stderrText;
+    EXPECT_GT(first.trace.size(), 1u);  // the run left the menu
+    EXPECT_EQ(first.hostLog, second.hostLog);
+    EXPECT_EQ(first.audioLog, second.audioLog);
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_EQ(first.log, second.log);
+    EXPECT_EQ(first.storeText, second.storeText);
+}
+
+TEST(ProgramRunTest, BadScriptLineStopsBeforeAnythingRuns) {
+    ScenarioResult r = runScenario("wait 1\ndown 10 10\njump 3\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.stderrText, r.scriptPath + ":3: unknown command 'jump'\n");
+    EXPECT_FALSE(r.storeExists);
+    EXPECT_THAT(r.trace, IsEmpty());
+    EXPECT_THAT(r.hostLog, IsEmpty());
+}
+
+TEST(ProgramRunTest, BadOptionExitsTwo) {
+    ProgramResult r = runLoorush({"--headless", "--script", "x", "--clock", "noon"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.stderrText, StartsWith("loorush: --clock: 'noon' is not a number"));
+}
+
+TEST(ProgramRunTest, HeadlessNeedsAScript) {
+    ProgramResult r = runLoorush({"--headless"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.stderrText, HasSubstr("--headless needs a script"));
+}
+
+TEST(ProgramRunTest, HelpAndVersion) {
+    ProgramResult help = runLoorush({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.stdoutText, HasSubstr("--script FILE"));
+    ProgramResult version = runLoorush({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.stdoutText, StartsWith("loorush "));
+}
+
+TEST(ProgramRunTest, LogFileThatCannotBeWrittenIsAClearError) {
+    ScenarioOptions options;
+    options.extraArgs = {"--trace", "/nonexistent/folder/trace.log"};
+    ScenarioResult r = runScenario("wait 0.1\n", options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.stderrText, HasSubstr("cannot write /nonexistent/folder/trace.log"));
+    EXPECT_FALSE(r.storeExists);
+}
+
+}  // namespace
