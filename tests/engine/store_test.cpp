@@ -173,6 +173,7 @@ struct DamagedCase {
     Values kept;
     bool movedAside;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -70,6 +70,7 @@ struct PngCase {
     Bytes bytes;
     std::optional<std::pair<int, int>> size;
 };
+void PrintTo(const PngCase& c, std::ostream* os) { *os << c.name; }
 
 class PngSizeTest : public ::testing::TestWithParam<PngCase> {
 protected:
