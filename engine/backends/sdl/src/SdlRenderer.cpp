@@ -83,7 +83,11 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWo
         vertices[i] = {{p.x, p.y}, {r, g, b, a}, {c[i].u, c[i].v}};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 6);
+    // One triangle per call: SDL's software renderer takes a pair of triangles
+    // that form an upright rectangle for a plain copy and then ignores how the
+    // texture is turned, which loses quarter turns and mirroring.
+    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 3);
+    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices + 3, 3);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& path) {

@@ -1,0 +1,13 @@
+#pragma once
+// The game in a desktop window, at real speed.
+#include "Options.h"
+#include "ScriptPlayer.h"
+#include "Session.h"
+
+// Opens the window and plays the started session in it: fixed 1/60 s steps
+// paced to the clock (skipping ahead after a stall), the mouse and touches as
+// the game's touch, minimising as going to the background (where it sleeps
+// until the window comes back). With a script, the script drives each step
+// instead and the run ends with it. Returns 0 when the window closes or the
+// game ends, 1 when no window can be opened.
+int runWindowed(Session& session, const Options& options, ScriptPlayer* script);
