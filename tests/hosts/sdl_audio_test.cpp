@@ -1,0 +1,209 @@
+// The mixer backend on SDL's "disk" audio driver: a real device that writes
+// what it plays to a file, so the output can be checked and no speaker is needed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "Scenario.h"
+#include "eng/Audio.h"
+#include "eng_sdl/MixerAudio.h"
+
+namespace {
+
+using eng::sdl::MixerAudio;
+
+// A 440 Hz sine, mono, 16-bit, 44.1 kHz, as a WAV file.
+void writeTone(const std::string& path, double seconds) {
+    const std::uint32_t rate = 44100, samples = std::uint32_t(seconds * rate), bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(16000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class MixerAudioTest : public ::testing::Test {
+protected:
+    MixerAudioTest() : driver_("SDL_AUDIODRIVER", "disk"), output_("SDL_DISKAUDIOFILE", dir.file("output.raw")) {
+        writeTone(dir.file("tone.wav"), 0.5);
+        writeTone(dir.file("other.wav"), 0.5);
+    }
+    std::string tone() const { return dir.file("tone.wav"); }
+    std::string other() const { return dir.file("other.wav"); }
+
+    // Lets the device write at least `seconds` of sound to its file.
+    void letPlay(double seconds) {
+        const auto bytes = std::uintmax_t(seconds * 44100 * 4);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        std::error_code ec;
+        while (std::filesystem::file_size(outputFile(), ec) < bytes && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string outputFile() const { return dir.file("output.raw"); }
+    // The loudest sample the device wrote (16-bit stereo).
+    int peak() const {
+        std::ifstream in(outputFile(), std::ios::binary);
+        std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int loudest = 0;
+        for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+            std::int16_t s = std::int16_t(std::uint8_t(data[i]) | (std::uint8_t(data[i + 1]) << 8));
+            loudest = std::max(loudest, std::abs(int(s)));
+        }
+        return loudest;
+    }
+
+    TempDir dir;
+
+private:
+    ScopedEnv driver_, output_;
+};
+
+TEST_F(MixerAudioTest, AStaleIdDoesNotStopALaterEffectOnTheSameVoice) {
+    auto audio = MixerAudio::open(4);
+    ASSERT_TRUE(audio);
+    ASSERT_TRUE(audio->playEffect(tone(), true, 1));
+    int voice = audio->channelOf(1);
+    ASSERT_GE(voice, 0);
+    audio->stopEffect(1);
+    EXPECT_FALSE(audio->isPlaying(1));
+
+    ASSERT_TRUE(audio->playEffect(other(), true, 2));
+    ASSERT_EQ(audio->channelOf(2), voice);  // the freed voice is taken again
+    audio->stopEffect(1);
+    EXPECT_TRUE(audio->isPlaying(2));
+    audio->stopEffect(2);
+    EXPECT_FALSE(audio->isPlaying(2));
+}
+
+TEST_F(MixerAudioTest, TheOldestVoiceGivesWayWhenAllAreBusy) {
+    auto audio = MixerAudio::open(2);
+    ASSERT_TRUE(audio);
+    ASSERT_TRUE(audio->playEffect(tone(), true, 1));
+    ASSERT_TRUE(audio->playEffect(tone(), true, 2));
+    int firstVoice = audio->channelOf(1);
+
+    ASSERT_TRUE(audio->playEffect(other(), true, 3));
+    EXPECT_FALSE(audio->isPlaying(1));
+    EXPECT_TRUE(audio->isPlaying(2));
+    EXPECT_EQ(audio->channelOf(3), firstVoice);
+
+    audio->stopEffect(1);  // its voice now belongs to 3
+    EXPECT_TRUE(audio->isPlaying(3));
+
+    ASSERT_TRUE(audio->playEffect(tone(), true, 4));  // 2 is the oldest now
+    EXPECT_FALSE(audio->isPlaying(2));
+    EXPECT_TRUE(audio->isPlaying(3));
+    EXPECT_TRUE(audio->isPlaying(4));
+}
+
+TEST_F(MixerAudioTest, StopAllSilencesEveryVoiceAndPlayingGoesOn) {
+    auto audio = MixerAudio::open(4);
+    ASSERT_TRUE(audio);
+    for (unsigned id = 1; id <= 3; ++id) ASSERT_TRUE(audio->playEffect(tone(), true, id));
+    audio->stopAllEffects();
+    for (unsigned id = 1; id <= 3; ++id) EXPECT_FALSE(audio->isPlaying(id)) << id;
+    EXPECT_TRUE(audio->playEffect(tone(), true, 4));
+    EXPECT_TRUE(audio->isPlaying(4));
+}
+
+TEST_F(MixerAudioTest, UnplayableFilesAreRefused) {
+    writeTextFile(dir.file("noise.ogg"), "not a sound at all");
+    auto audio = MixerAudio::open(4);
+    ASSERT_TRUE(audio);
+    for (const std::string& path : {dir.file("missing.ogg"), dir.file("noise.ogg"), dir.path()}) {
+        EXPECT_FALSE(audio->playEffect(path, false, 7)) << path;
+        EXPECT_FALSE(audio->isPlaying(7));
+    }
+    EXPECT_TRUE(audio->playEffect(tone(), false, 8));  // a good file still plays after bad ones
+}
+
+TEST_F(MixerAudioTest, MusicPausesResumesAndIsReplaced) {
+    auto audio = MixerAudio::open(4);
+    ASSERT_TRUE(audio);
+    audio->playMusic(tone(), true);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->pauseMusic();
+    EXPECT_TRUE(audio->isMusicPaused());
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->resumeMusic();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->playMusic(other(), true);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->playMusic(dir.file("missing.ogg"), true);  // the old track does not go on
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_FALSE(audio->isMusicPaused());
+}
+
+TEST_F(MixerAudioTest, OneDeviceAtATime) {
+    auto first = MixerAudio::open();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(MixerAudio::open());
+    first.reset();
+    EXPECT_TRUE(MixerAudio::open());
+}
+
+TEST_F(MixerAudioTest, NoDeviceGivesNoBackend) {
+    ScopedEnv none("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(eng::sdl::openMixerAudio());
+}
+
+TEST_F(MixerAudioTest, AnEffectThroughTheAudioEngineIsHeard) {
+    auto& engine = eng::AudioEngine::instance();
+    engine.reset();
+    engine.setSearchPath(dir.path());
+    engine.setBackend(eng::sdl::openMixerAudio());
+    EXPECT_NE(engine.playEffect("tone.wav"), 0u);
+    letPlay(0.4);
+    engine.reset();  // closes the device, which finishes the file
+    EXPECT_GT(peak(), 8000);
+}
+
+TEST_F(MixerAudioTest, NothingPlayedIsSilence) {
+    auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    letPlay(0.4);
+    audio.reset();
+    ASSERT_GT(std::filesystem::file_size(outputFile()), 0u);
+    EXPECT_EQ(peak(), 0);
+}
+
+}  // namespace
