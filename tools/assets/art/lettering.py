@@ -1,0 +1,33 @@
+"""Words on pictures: instruction banners, button labels and titles, sized
+to fit with the font's own widths."""
+from svg import INK, WHITE, rect, text, group
+from shapes import sparkle
+import fontmetrics
+
+
+def fitted(x, y, content, max_width, max_size, **kw):
+    """One line centred on x with its baseline at y, as large as fits max_width."""
+    size = fontmetrics.fitting_size(content, max_width, max_size)
+    return text(x, y, content, size, **kw), size
+
+
+def centred_lines(cx, cy, lines, max_width, max_height, max_size, gap=1.08, **kw):
+    """Lines centred as a block on (cx, cy), all at one size that fits the box."""
+    size = min([max_size, max_height / (len(lines) * gap)] +
+               [fontmetrics.fitting_size(l, max_width, max_size) for l in lines])
+    step = size * gap
+    # The visible letters sit about 0.36 em above the baseline's middle for this font.
+    first = cy - step * (len(lines) - 1) / 2 + size * 0.36
+    return "".join(text(cx, first + i * step, l, size, **kw) for i, l in enumerate(lines))
+
+
+def instruction(canvas, lines, colour, accent=WHITE):
+    """A stage's instruction: a bright rounded card with big words, 760 x 170."""
+    w, h = canvas.width, canvas.height
+    canvas.add(rect(10, 14, w - 20, h - 20, r=44, fill=INK, opacity=0.25))
+    canvas.add(rect(6, 6, w - 12, h - 22, r=42, fill=colour, stroke=INK, stroke_width=8))
+    canvas.add(rect(22, 18, w - 44, 30, r=15, fill=WHITE, opacity=0.28))
+    canvas.add(group(sparkle(44, 40, 16, fill=accent), sparkle(w - 46, h - 50, 13, fill=accent),
+                     sparkle(w - 70, 34, 9, fill=accent), opacity=0.9))
+    canvas.add(centred_lines(w / 2, (h - 16) / 2 + 2, lines, w - 130, h - 46, 92,
+                             fill=WHITE, outline=INK))

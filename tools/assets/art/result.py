@@ -1,0 +1,115 @@
+"""The result screen that ends every stage: well done, oops, game over."""
+import random
+
+import icons
+from buttons import pill
+from catalogue import picture
+from figures import tissue_roll, toilet_front
+from lettering import centred_lines
+from scenery import glow, rays, tiled_wall
+from shapes import face, sparkle, rounded_star
+from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY,
+                 circle, ellipse, group, path, rect, style, text)
+
+
+@picture("result_bg.png", 1024, 768)
+def background(c):
+    c.add(rect(0, 0, 1024, 768, fill="#7b5cd6"))
+    c.add(rays(c, 512, 330, 900, "#a58cf0", count=20, opacity=0.7))
+    c.add(glow(c, 512, 330, 420, "#fff2b3", 0.55))
+    # Confetti round the edges, away from the words in the middle.
+    rnd = random.Random(5)
+    colours = (YELLOW, PINK, SKY, GREEN, ORANGE, WHITE)
+    for _ in range(70):
+        x, y = rnd.random() * 1024, rnd.random() * 768
+        if 150 < x < 874 and 60 < y < 700:
+            continue
+        a = rnd.random() * 180
+        c.add(rect(x - 9, y - 4, 18, 8, r=3, fill=rnd.choice(colours), stroke=INK, stroke_width=2.5,
+                   transform=f"rotate({a:.0f} {x:.0f} {y:.0f})"))
+    # The shelf that the lives stand on.
+    c.add(rect(280, 676, 464, 22, r=11, **style("#ffd98f", INK, 5)))
+    c.add(rect(292, 680, 440, 6, r=3, fill=WHITE, opacity=0.5))
+
+
+def word_art(c, content, colour, size=None):
+    """Big wobbly words with a shadow, filling the picture."""
+    w, h = c.width, c.height
+    kw = dict(fill=colour, outline=INK, outline_width=h * 0.16)
+    c.add(centred_lines(w / 2 + 4, h / 2 + 6, [content], w - 40, h - 30, size or h * 0.8,
+                        fill=INK, outline=INK, outline_width=h * 0.16, opacity=0.3))
+    c.add(centred_lines(w / 2, h / 2, [content], w - 40, h - 30, size or h * 0.8, **kw))
+
+
+@picture("result_ok.png", 560, 160)
+def well_done(c):
+    word_art(c, "Well done!", YELLOW)
+    c.add(sparkle(24, 30, 18, fill=WHITE, stroke=INK, width=3))
+    c.add(sparkle(536, 126, 16, fill=WHITE, stroke=INK, width=3))
+
+
+@picture("result_failed.png", 540, 140)
+def oops(c):
+    word_art(c, "Oops!", ORANGE)
+
+
+@picture("result_gameOver.png", 540, 110)
+def game_over(c):
+    word_art(c, "Game Over", PINK)
+
+
+@picture("result_highScoreTxt.png", 190, 56)
+def high_score_caption(c):
+    # The score itself is drawn beside it, right of the picture's middle.
+    c.add(path(rounded_star(22, 28, 20, 10), **style(YELLOW, INK, 4)))
+    c.add(centred_lines(104, 28, ["Best:"], 110, 44, 36, fill=WHITE))
+
+
+@picture("result_tissue1.png", 110, 130)
+def life(c):
+    c.add(tissue_roll(55, 68, 1.0))
+    c.add(face(50, 78, 0.55, "happy"))
+
+
+@picture("result_tissue2.png", 110, 130)
+def life_slot(c):
+    # A lost life: the empty cardboard tube in a dashed outline of the roll.
+    c.add(rect(11, 26, 88, 90, r=10, **style("#ffffff", INK, 4, opacity=0.35)))
+    c.add(rect(11, 26, 88, 90, r=10, fill="none", stroke=WHITE, stroke_width=4, stroke_dasharray="10 8"))
+    c.add(tissue_roll(55, 78, 0.9, full=False))
+
+
+@picture("result_toilet.png", 220, 220)
+def result_toilet(c):
+    c.add(ellipse(110, 210, 80, 8, fill=INK, opacity=0.2))
+    c.add(toilet_front(110, 212, 0.74, mood="worried"))
+
+
+@picture("btnNextScene1.png", 200, 100)
+def next_up(c):
+    pill(c, GREEN, "Next", icons.arrow_right)
+
+
+@picture("btnNextScene2.png", 200, 100)
+def next_down(c):
+    pill(c, GREEN, "Next", icons.arrow_right, pressed=True)
+
+
+@picture("btnReplay1.png", 200, 80)
+def replay_up(c):
+    pill(c, ORANGE, "Again", icons.replay)
+
+
+@picture("btnReplay2.png", 200, 80)
+def replay_down(c):
+    pill(c, ORANGE, "Again", icons.replay, pressed=True)
+
+
+@picture("btnHome1.png", 200, 80)
+def home_up(c):
+    pill(c, BLUE, "Home", icons.home)
+
+
+@picture("btnHome2.png", 200, 80)
+def home_down(c):
+    pill(c, BLUE, "Home", icons.home, pressed=True)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Regenerates every picture and sound of the game from its sources:
+#   tools/assets/art/*.py   -> assets/images/svg/*.svg -> assets/images/*.png (rsvg-convert)
+#   tools/assets/sound/*.py -> WAV (python3, sox)      -> assets/sounds/*.ogg (oggenc)
+# Needs the packages of `make asset-deps`. The output is deterministic.
+set -euo pipefail
+export PYTHONDONTWRITEBYTECODE=1   # keep the source folders clean
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+images="$root/assets/images"
+sounds="$root/assets/sounds"
+
+for tool in python3 rsvg-convert sox oggenc fc-match; do
+  command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing; run make asset-deps" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "Drawing pictures..."
+rm -f "$images"/*.png "$images"/svg/*.svg
+python3 "$here/art/draw.py" "$images/svg" > "$work/pictures.txt"
+while read -r svg width height; do
+  printf '%s\0%s\0%s\0%s\0' "$width" "$height" "$images/svg/$svg" "$images/${svg%.svg}.png"
+done < "$work/pictures.txt" |
+  xargs -0 -n 4 -P 4 sh -c 'rsvg-convert -w "$0" -h "$1" "$2" -o "$3"'
+echo "$(wc -l < "$work/pictures.txt") pictures in $images"
+
+echo "Making sounds..."
+rm -f "$sounds"/*.ogg
+python3 "$here/sound/make_sounds.py" "$work" "$sounds"
+echo "$(ls "$sounds"/*.ogg | wc -l) sounds in $sounds"
