@@ -29,7 +29,7 @@ constexpr BlendFunc kBlendAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 // Free: particles stay where they were emitted in the world when the emitter
 // moves. Relative: they move with the emitter's parent. Grouped: with the emitter.
 enum class PositionType { Free, Relative, Grouped };
-enum class EmitterMode { Gravity };
+enum class EmitterMode { Gravity };  // the only mode simulated
 
 // One particle as drawn: centre in the emitter's own space.
 struct ParticleQuad {
