@@ -63,18 +63,13 @@ bool exists(const std::string& path) {
 }
 
 bool createFolders(const std::string& folder, std::string& error) {
-    std::string partial;
-    std::size_t from = 0;
-    while (from <= folder.size()) {
-        std::size_t slash = folder.find('/', from);
-        if (slash == std::string::npos) slash = folder.size();
-        partial = folder.substr(0, slash);
-        from = slash + 1;
-        if (partial.empty() || partial.back() == '/') continue;
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        std::string partial = folder.substr(0, slash);
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
             error = describe("cannot create folder", partial);
             return false;
         }
+        if (slash == std::string::npos) break;
     }
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {

@@ -112,8 +112,9 @@ void UserDefault::load() {
 }
 
 void UserDefault::moveAside(const std::string& problem) {
-    std::string aside;
-    for (int n = 1; aside.empty() || files::exists(aside); ++n) aside = path_ + ".damaged-" + std::to_string(n);
+    int n = 1;
+    std::string aside = path_ + ".damaged-1";
+    while (files::exists(aside)) aside = path_ + ".damaged-" + std::to_string(++n);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
         quarantined_ = aside;
         log("store: %s %s; moved it to %s and started empty", path_.c_str(), problem.c_str(), aside.c_str());
