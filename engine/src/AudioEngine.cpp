@@ -28,7 +28,7 @@ std::string AudioEngine::resolve(const std::string& file, bool& found) {
 void AudioEngine::record(AudioEvent e) {
     e.time = Director::instance().gameTime();
     events_.push_back(e);
-    if (listener_) listener_(events_.back());
+    if (listener_) listener_(e);  // its own copy: a listener may play sounds too
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
