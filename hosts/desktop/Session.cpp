@@ -16,6 +16,8 @@
 #include "eng/Engine.h"
 #ifdef LOORUSH_HAVE_SDL
 #include "eng_sdl/Capture.h"
+#include "eng_sdl/TrueTypeText.h"
+#include "eng_sdl/Window.h"
 #include "eng_sdl/MixerAudio.h"
 #endif
 
@@ -117,6 +119,17 @@ void Session::openLogs() {
 }
 
 void Session::setUpEngine() {
+#ifdef LOORUSH_HAVE_SDL
+    // Labels take the size their text has when drawn, in every kind of run alike.
+    eng::sdl::useTrueTypeTextMeasure();
+    // A full-screen surface has the display's size.
+    if (options_.fullscreen && !options_.headless) {
+        if (auto display = eng::sdl::displaySize()) {
+            options_.width = int(display->width);
+            options_.height = int(display->height);
+        }
+    }
+#endif
     if (options_.clock) eng::Clock::instance().set(*options_.clock);
     if (log_.isOpen()) eng::setLogSink([this](const std::string& line) { log_.write(line); });
 

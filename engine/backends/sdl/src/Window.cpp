@@ -7,7 +7,6 @@
 
 #include "SdlRenderer.h"
 #include "SdlSubsystems.h"
-#include "eng_sdl/TrueTypeText.h"
 
 namespace eng::sdl {
 
@@ -151,7 +150,6 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
     // coordinates back to the surface.
     SDL_RenderSetLogicalSize(impl->sdlRenderer, width, height);
     impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, true);
-    useTrueTypeTextMeasure();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
