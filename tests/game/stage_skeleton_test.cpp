@@ -1,0 +1,209 @@
+// What every stage shares, on a stage made for the test: the fly-through, the
+// 30 ticks and the time-out on the 31st, the success burst and the two ends.
+#include <gmock/gmock.h>
+
+#include "SceneHarness.h"
+#include "stages/ResultLayer.h"
+#include "stages/StageLayer.h"
+
+namespace {
+
+constexpr int kIntroFrames = 96;     // 1.6 s of fly-through, then startTimer
+constexpr int kFramesPerTick = 6;    // 0.1 s
+constexpr int kEndDelayFrames = 120;  // 2.0 s from the success or the wrong answer to the result
+
+// Wins, or answers wrongly, on the tick the test asks for; counts what it is told.
+class ProbeStage : public StageLayer {
+public:
+    LOORUSH_STAGE_FACTORY(ProbeStage)
+
+    static inline StageTraits nextTraits;
+    static inline int winOnTick = 0;
+    static inline int wrongOnTick = 0;
+
+    bool touchBegan(eng::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int ticksSeen = 0, touches = 0, timeOuts = 0, endScenes = 0, endScenesFailed = 0;
+
+private:
+    ProbeStage() : StageLayer(nextTraits) {}
+    void onTick() override {
+        ++ticksSeen;
+        if (tickCount() == winOnTick) win(true);
+        if (tickCount() == wrongOnTick) loseAfterDelay();
+    }
+    void onTimeOut() override { ++timeOuts; }
+    void onEndScene() override { ++endScenes; }
+    void onEndSceneFailed() override { ++endScenesFailed; }
+};
+
+class SkeletonTest : public SceneHarness {
+protected:
+    SkeletonTest() : SceneHarness({{"sc3_bg.png", {100, 100}}}) {}
+    void SetUp() override {
+        SceneHarness::SetUp();
+        ProbeStage::nextTraits = StageTraits{.number = 3, .instructionImage = "sc1_washText.png"};
+        ProbeStage::winOnTick = 0;
+        ProbeStage::wrongOnTick = 0;
+    }
+    ProbeStage* start() {
+        stage = runScene<ProbeStage>();
+        return stage;
+    }
+    ResultLayer* result() const { return find<ResultLayer>(stage); }
+    // Steps until a result layer is laid over the stage; returns the frames it took.
+    int framesUntilResult() {
+        int n = 0;
+        while (!result() && n < 1000) {
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+    float fullBarScale() const { return eng::Director::instance().getWinSize().width / 1024; }
+    eng::Sprite* bar() const { return sprite(stage, "timer_bar.png"); }
+
+    ProbeStage* stage = nullptr;
+};
+
+TEST_F(SkeletonTest, TouchesCountOnlyOnceTheInstructionHasLeftTheScreen) {
+    start();
+    frames(kIntroFrames - 2);
+    tap({512, 384});
+    EXPECT_EQ(stage->touches, 0);
+    EXPECT_FALSE(stage->isTouchEnabled());
+    frames(1);  // the 96th frame: startTimer
+    EXPECT_TRUE(stage->isTouchEnabled());
+    EXPECT_TRUE(near(sprite(stage, "sc1_washText.png")->getPosition(), {-512, 384}));
+    tap({512, 384});
+    EXPECT_EQ(stage->touches, 1);
+}
+
+TEST_F(SkeletonTest, DoingNothingLosesALifeOnTheThirtyFirstTick) {
+    prefs().wonLastTime[2] = true;
+    prefs().wonLastTime[5] = true;
+    start();
+    frames(kIntroFrames);
+    EXPECT_EQ(framesUntilResult(), 31 * kFramesPerTick);
+    EXPECT_EQ(stage->ticksSeen, 30);  // no success test on the 31st tick
+    EXPECT_EQ(stage->timeOuts, 1);
+    EXPECT_EQ(prefs().lives, 2);
+    EXPECT_FALSE(prefs().wonLastTime[2]);
+    EXPECT_TRUE(prefs().wonLastTime[5]);  // another stage's flag stays
+    EXPECT_EQ(result()->getZOrder(), 1000);
+    EXPECT_FALSE(stage->isScheduled(&StageLayer::reduceTimerBar));
+    frames(60);
+    EXPECT_EQ(stage->ticksSeen, 30);
+}
+
+TEST_F(SkeletonTest, ASuccessOnTheThirtiethTickStillWinsAndTheResultComesTwoSecondsLater) {
+    ProbeStage::winOnTick = 30;
+    start();
+    frames(kIntroFrames + 30 * kFramesPerTick);
+    EXPECT_EQ(effectCount("sound_Success.ogg"), 1);
+    const eng::Vec2 burstPoints[] = {{512, 384}, {712, 384}, {312, 384}, {512, 584}, {512, 184}};
+    for (int k = 0; k < 5; ++k) {
+        eng::Node* burst = stage->getChildByTag(StageLayer::kBurstFirstTag + k);
+        ASSERT_NE(burst, nullptr) << k;
+        EXPECT_TRUE(near(burst->getPosition(), burstPoints[k]));
+        EXPECT_EQ(burst->getZOrder(), 10000);
+    }
+    EXPECT_EQ(framesUntilResult(), kEndDelayFrames);
+    EXPECT_EQ(stage->timeOuts, 0);
+    EXPECT_EQ(stage->endScenes, 1);
+    EXPECT_EQ(stage->getChildByTag(StageLayer::kBurstFirstTag), nullptr);
+    EXPECT_EQ(prefs().score, 1);
+    EXPECT_EQ(prefs().lives, 3);
+    EXPECT_TRUE(prefs().wonLastTime[2]);
+    EXPECT_TRUE(sprite(result(), "result_ok.png")->isVisible());
+}
+
+TEST_F(SkeletonTest, AWrongAnswerEndsTwoSecondsLaterWithTheResultAboveTheStage) {
+    ProbeStage::wrongOnTick = 4;
+    prefs().wonLastTime[2] = true;
+    start();
+    frames(kIntroFrames + 4 * kFramesPerTick);
+    EXPECT_EQ(framesUntilResult(), kEndDelayFrames);
+    EXPECT_EQ(stage->endScenesFailed, 1);
+    EXPECT_EQ(stage->timeOuts, 0);
+    EXPECT_EQ(prefs().lives, 2);
+    EXPECT_FALSE(prefs().wonLastTime[2]);
+    EXPECT_EQ(result()->getZOrder(), 2000);
+    EXPECT_TRUE(sprite(result(), "result_failed.png")->isVisible());
+}
+
+struct EndingCase {
+    const char* name;
+    int winOnTick, wrongOnTick;
+    int resultZ;
+};
+
+class Endings : public SkeletonTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(Endings, PutTheResultAtTheirOwnZOrder) {
+    const EndingCase c = GetParam();
+    ProbeStage::nextTraits.timeOutResultZ = 1200;
+    ProbeStage::nextTraits.endSceneResultZ = 1500;
+    ProbeStage::winOnTick = c.winOnTick;
+    ProbeStage::wrongOnTick = c.wrongOnTick;
+    start();
+    frames(kIntroFrames);
+    framesUntilResult();
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(result()->getZOrder(), c.resultZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Endings,
+                         ::testing::Values(EndingCase{"Won", 2, 0, 1500}, EndingCase{"TimedOut", 0, 0, 1200},
+                                           EndingCase{"Wrong", 0, 2, 2000}),
+                         [](const ::testing::TestParamInfo<EndingCase>& e) { return std::string(e.param.name); });
+
+struct BarCase {
+    float width, height;
+    bool shrinkUnmapped;
+    float leftAtTimeOut;  // share of the bar's full length
+};
+
+class BarAtTimeOut : public SkeletonTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(BarAtTimeOut, IsNearlyEmptyUnlessItShrinksByUnmappedSteps) {
+    const BarCase c = GetParam();
+    useScreen(c.width, c.height);
+    ProbeStage::nextTraits.shrinkUnmapped = c.shrinkUnmapped;
+    start();
+    EXPECT_FLOAT_EQ(bar()->getScaleX(), fullBarScale());
+    frames(kIntroFrames);
+    framesUntilResult();
+    EXPECT_NEAR(bar()->getScaleX() / fullBarScale(), c.leftAtTimeOut, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BarAtTimeOut,
+                         ::testing::Values(BarCase{1024, 768, false, 0.01f}, BarCase{1280, 720, false, 0.01f},
+                                           BarCase{2048, 1536, false, 0.01f}, BarCase{1024, 768, true, 0.01f},
+                                           BarCase{2048, 1536, true, 0.505f}));
+
+TEST_F(SkeletonTest, CommonPicturesFollowTheStagesTraits) {
+    ProbeStage::nextTraits.backgroundZ = 0;
+    ProbeStage::nextTraits.barAndFrameSwapped = true;
+    ProbeStage::nextTraits.frameZ = 1900;
+    ProbeStage::nextTraits.barZ = 1901;
+    useScreen(2048, 1536);
+    start();
+    eng::Sprite* background = sprite(stage, "sc3_bg.png");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getZOrder(), 0);
+    EXPECT_FLOAT_EQ(background->getScaleX(), 2048.0f / 100);
+    eng::Sprite* frame = sprite(stage, "timer_barFrame.png");
+    EXPECT_TRUE(near(frame->getPosition(), {0, 1300}));
+    EXPECT_TRUE(near(bar()->getPosition(), {10, 1300}));
+    EXPECT_EQ(frame->getZOrder(), 1900);
+    EXPECT_EQ(bar()->getZOrder(), 1901);
+    EXPECT_EQ(bar()->getAnchorPoint(), (eng::Vec2{0, 0.5f}));
+    eng::Sprite* instruction = sprite(stage, "sc1_washText.png");
+    EXPECT_TRUE(near(instruction->getPosition(), {2812, 768}));
+    EXPECT_EQ(instruction->getZOrder(), 1000);
+}
+
+}  // namespace
