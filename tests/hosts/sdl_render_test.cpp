@@ -203,6 +203,26 @@ TEST_F(OffscreenRenderTest, UnreadablePictureDrawsNothingAndTheRestStillDraws) {
     EXPECT_TRUE(near(up(image, 60, 30), kGreen));
 }
 
+TEST_F(OffscreenRenderTest, LargePictureCoversTheFrameWithoutSeams) {
+    eng::View::shared()->setFrameSize(1024, 768);
+    picture("wall.png", RgbaImage(600, 400, kWhite));
+    auto wall = eng::Sprite::create("wall.png");
+    wall->setPosition(512, 384);
+    wall->setScale(1.5f);  // 900 x 600 pixels
+    wall->setRotation(10);
+    wall->setOpacity(128);  // a pixel drawn twice, where pieces overlap, would be brighter
+    scene->addChild(wall);
+    RgbaImage image = shot();
+    ASSERT_EQ(image.width, 1024);
+    long covered = 0;
+    for (const Rgba& p : image.pixels) {
+        if (p == kBlack) continue;
+        ASSERT_TRUE(near(p, {128, 128, 128, 255}));
+        ++covered;
+    }
+    EXPECT_NEAR(double(covered), 900.0 * 600.0, 900.0 * 600.0 * 0.005);
+}
+
 TEST_F(OffscreenRenderTest, ShotIntoAMissingFolderFails) {
     EXPECT_FALSE(eng::sdl::capturePng(dir.file("no/such/folder/shot.png")));
 }

@@ -25,16 +25,20 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 std::uint8_t toByte(float unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
-// Corners of a rectangle counter-clockwise from the bottom left, with the
-// texture coordinates of an image whose rows run from the top.
+// Largest side of a textured tile on the target, in pixels.
+constexpr float kMaxTilePixels = 256;
+
+// Corners of a rectangle counter-clockwise from the bottom left, with texture
+// coordinates from u0 to u1 across and from vBottom to vTop upwards (an
+// image's rows run from the top, so the whole image is 0..1 and 1..0).
 struct Corner {
     float x, y, u, v;
 };
-std::array<Corner, 4> corners(Rect r) {
-    return {{{r.getMinX(), r.getMinY(), 0, 1},
-             {r.getMaxX(), r.getMinY(), 1, 1},
-             {r.getMaxX(), r.getMaxY(), 1, 0},
-             {r.getMinX(), r.getMaxY(), 0, 0}}};
+std::array<Corner, 4> corners(Rect r, float u0 = 0, float u1 = 1, float vBottom = 1, float vTop = 0) {
+    return {{{r.getMinX(), r.getMinY(), u0, vBottom},
+             {r.getMaxX(), r.getMinY(), u1, vBottom},
+             {r.getMaxX(), r.getMaxY(), u1, vTop},
+             {r.getMinX(), r.getMaxY(), u0, vTop}}};
 }
 
 SDL_Texture* textureFromSurface(SDL_Renderer* target, SDL_Surface* surface) {
@@ -76,18 +80,34 @@ void SdlRenderer::beginFrame(Size windowSize) {
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, std::uint8_t r,
                            std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    SDL_Vertex vertices[4];
-    auto c = corners(rect);
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toTarget(nodeToWorld, {c[i].x, c[i].y});
-        vertices[i] = {{p.x, p.y}, {r, g, b, a}, {c[i].u, c[i].v}};
-    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // One triangle per call: SDL's software renderer takes a pair of triangles
-    // that form an upright rectangle for a plain copy and then ignores how the
-    // texture is turned, which loses quarter turns and mirroring.
-    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 3);
-    SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices + 3, 3);
+    // SDL's software rasteriser overflows (and crashes) on large textured
+    // triangles, so big pictures are drawn in tiles; the mapping is affine,
+    // so the tiles meet exactly.
+    auto edge = [&](Vec2 to) {
+        Vec2 d = toTarget(nodeToWorld, to) - toTarget(nodeToWorld, rect.origin);
+        return std::max(1, int(std::ceil(std::hypot(d.x, d.y) / kMaxTilePixels)));
+    };
+    const int columns = edge({rect.getMaxX(), rect.getMinY()}), rows = edge({rect.getMinX(), rect.getMaxY()});
+    const float w = rect.size.width, h = rect.size.height;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            float u0 = float(column) / float(columns), u1 = float(column + 1) / float(columns);
+            float t0 = float(row) / float(rows), t1 = float(row + 1) / float(rows);
+            Rect tile(rect.getMinX() + w * u0, rect.getMinY() + h * t0, w * (u1 - u0), h * (t1 - t0));
+            auto c = corners(tile, u0, u1, 1 - t0, 1 - t1);
+            SDL_Vertex vertices[4];
+            for (int i = 0; i < 4; ++i) {
+                Vec2 p = toTarget(nodeToWorld, {c[std::size_t(i)].x, c[std::size_t(i)].y});
+                vertices[i] = {{p.x, p.y}, {r, g, b, a}, {c[std::size_t(i)].u, c[std::size_t(i)].v}};
+            }
+            // One triangle per call: SDL's software renderer takes a pair of
+            // triangles that form an upright rectangle for a plain copy and then
+            // ignores how the texture is turned, losing quarter turns and mirroring.
+            SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 3);
+            SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices + 3, 3);
+        }
+    }
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& path) {
