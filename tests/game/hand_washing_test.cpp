@@ -27,8 +27,8 @@ protected:
     void start(bool harder = false) {
         prefs().wonLastTime[0] = harder;
         stage = runScene<Scene1Layer>();
-        hands = sprite(stage, "sc1_hands.png");
-        dust = sprite(stage, "sc1_handDust.png");
+        hands = sprite(stage.get(), "sc1_hands.png");
+        dust = sprite(stage.get(), "sc1_handDust.png");
     }
     void startAndSkipIntro(bool harder = false) {
         start(harder);
@@ -43,13 +43,14 @@ protected:
         for (int guard = 0; stage->tickCount() < k && guard < 400; ++guard) frames(1);
         ASSERT_EQ(stage->tickCount(), k);
     }
-    ResultLayer* result() const { return find<ResultLayer>(stage); }
+    ResultLayer* result() const { return find<ResultLayer>(stage.get()); }
     void untilResult() {
         for (int guard = 0; !result() && guard < 600; ++guard) frames(1);
         ASSERT_NE(result(), nullptr);
     }
 
-    Scene1Layer* stage = nullptr;
+    // Held here too, so that it outlives its scene when the next stage replaces it.
+    eng::RefPtr<Scene1Layer> stage;
     eng::Sprite* hands = nullptr;
     eng::Sprite* dust = nullptr;
 };
@@ -173,10 +174,10 @@ TEST_F(HandWashTest, TheTapRunsFromTheTimerStartUntilTheStageEnds) {
     start();
     EXPECT_THAT(musicStarted(), ElementsAre("sound_GamePlay.ogg"));
     frames(kIntroFrames - 1);
-    EXPECT_EQ(find<ParticleShower>(stage), nullptr);
+    EXPECT_EQ(find<ParticleShower>(stage.get()), nullptr);
     EXPECT_EQ(effectCount(kShower), 0);
     frames(1);
-    auto* shower = find<ParticleShower>(stage);
+    auto* shower = find<ParticleShower>(stage.get());
     ASSERT_NE(shower, nullptr);
     EXPECT_EQ(shower->getZOrder(), 3);
     EXPECT_TRUE(near(shower->getPosition(), {440, 575}));

@@ -48,11 +48,8 @@ protected:
         ProbeStage::winOnTick = 0;
         ProbeStage::wrongOnTick = 0;
     }
-    ProbeStage* start() {
-        stage = runScene<ProbeStage>();
-        return stage;
-    }
-    ResultLayer* result() const { return find<ResultLayer>(stage); }
+    void start() { stage = runScene<ProbeStage>(); }
+    ResultLayer* result() const { return find<ResultLayer>(stage.get()); }
     // Steps until a result layer is laid over the stage; returns the frames it took.
     int framesUntilResult() {
         int n = 0;
@@ -63,9 +60,10 @@ protected:
         return n;
     }
     float fullBarScale() const { return eng::Director::instance().getWinSize().width / 1024; }
-    eng::Sprite* bar() const { return sprite(stage, "timer_bar.png"); }
+    eng::Sprite* bar() const { return sprite(stage.get(), "timer_bar.png"); }
 
-    ProbeStage* stage = nullptr;
+    // Held here too, so that it outlives its scene when the next stage replaces it.
+    eng::RefPtr<ProbeStage> stage;
 };
 
 TEST_F(SkeletonTest, TouchesCountOnlyOnceTheInstructionHasLeftTheScreen) {
@@ -76,7 +74,7 @@ TEST_F(SkeletonTest, TouchesCountOnlyOnceTheInstructionHasLeftTheScreen) {
     EXPECT_FALSE(stage->isTouchEnabled());
     frames(1);  // the 96th frame: startTimer
     EXPECT_TRUE(stage->isTouchEnabled());
-    EXPECT_TRUE(near(sprite(stage, "sc1_washText.png")->getPosition(), {-512, 384}));
+    EXPECT_TRUE(near(sprite(stage.get(), "sc1_washText.png")->getPosition(), {-512, 384}));
     tap({512, 384});
     EXPECT_EQ(stage->touches, 1);
 }
@@ -191,17 +189,17 @@ TEST_F(SkeletonTest, CommonPicturesFollowTheStagesTraits) {
     ProbeStage::nextTraits.barZ = 1901;
     useScreen(2048, 1536);
     start();
-    eng::Sprite* background = sprite(stage, "sc3_bg.png");
+    eng::Sprite* background = sprite(stage.get(), "sc3_bg.png");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getZOrder(), 0);
     EXPECT_FLOAT_EQ(background->getScaleX(), 2048.0f / 100);
-    eng::Sprite* frame = sprite(stage, "timer_barFrame.png");
+    eng::Sprite* frame = sprite(stage.get(), "timer_barFrame.png");
     EXPECT_TRUE(near(frame->getPosition(), {0, 1300}));
     EXPECT_TRUE(near(bar()->getPosition(), {10, 1300}));
     EXPECT_EQ(frame->getZOrder(), 1900);
     EXPECT_EQ(bar()->getZOrder(), 1901);
     EXPECT_EQ(bar()->getAnchorPoint(), (eng::Vec2{0, 0.5f}));
-    eng::Sprite* instruction = sprite(stage, "sc1_washText.png");
+    eng::Sprite* instruction = sprite(stage.get(), "sc1_washText.png");
     EXPECT_TRUE(near(instruction->getPosition(), {2812, 768}));
     EXPECT_EQ(instruction->getZOrder(), 1000);
 }
