@@ -6,10 +6,7 @@
 #include "Options.h"
 #include "ScriptPlayer.h"
 #include "Session.h"
-#if __has_include("WindowedRun.h")
 #include "WindowedRun.h"
-#define LOORUSH_HAVE_WINDOW 1
-#endif
 
 namespace {
 
@@ -35,13 +32,6 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     const Options& options = parsed.options;
 
-#ifndef LOORUSH_HAVE_WINDOW
-    if (!options.headless) {
-        err << "loorush: only headless runs exist yet: use --headless --script FILE\n";
-        return kExitUsage;
-    }
-#endif
-
     // The whole script is checked before the game starts.
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
@@ -57,12 +47,8 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     int status = 0;
     try {
         session.start();
-#ifdef LOORUSH_HAVE_WINDOW
         status = options.headless ? runHeadless(session, *script)
                                   : runWindowed(session, options, script ? &*script : nullptr);
-#else
-        status = runHeadless(session, *script);
-#endif
     } catch (const std::exception& e) {
         err << "loorush: " << e.what() << "\n";
         return kExitFailure;

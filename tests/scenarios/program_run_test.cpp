@@ -63,6 +63,20 @@ TEST(ProgramRunTest, HelpAndVersion) {
     EXPECT_THAT(version.stdoutText, StartsWith("loorush "));
 }
 
+TEST(ProgramRunTest, ShotWritesAPng) {
+    TempDir out;
+    ScenarioResult r = runScenario("wait 0.1\nshot " + out.file("menu.png") + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(readTextFile(out.file("menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(ProgramRunTest, ShotThatCannotBeWrittenFailsTheRun) {
+    ScenarioResult r = runScenario("wait 0.1\nshot /nonexistent/folder/menu.png\nwait 1\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.stderrText,
+                HasSubstr(r.scriptPath + ":2: could not write the screenshot /nonexistent/folder/menu.png"));
+}
+
 TEST(ProgramRunTest, LogFileThatCannotBeWrittenIsAClearError) {
     ScenarioOptions options;
     options.extraArgs = {"--trace", "/nonexistent/folder/trace.log"};
