@@ -82,10 +82,11 @@ inline int drawnIn(long second, int last) {
 // so the draws repeat every 16 seconds: 16 clock starts try every draw.
 constexpr int kDrawPeriod = 16;
 
-// The first clock start (whole seconds, from 1700000000 on) that `fits`.
+// The first of `count` clock starts (whole seconds, from 1700000000 on) that
+// `fits`; more than one period only when something else is drawn as well.
 template <class Fits>
-std::optional<long> firstClock(Fits fits) {
-    for (long start = 1700000000; start < 1700000000 + kDrawPeriod; ++start) {
+std::optional<long> firstClock(Fits fits, long count = kDrawPeriod) {
+    for (long start = 1700000000; start < 1700000000 + count; ++start) {
         if (fits(start)) return start;
     }
     return std::nullopt;
