@@ -15,7 +15,7 @@ constexpr double kLatestClock = 253402300799.0;
 // Applies an option's value; returns what is wrong with it, or "" when it is fine.
 using Apply = std::function<std::string(Options&, const std::string&)>;
 
-struct OptionSpec {
+struct KnownOption {
     const char* name;
     const char* valueName;  // nullptr: a switch without a value
     const char* help;
@@ -74,8 +74,8 @@ Apply setSwitch(bool Options::*field) {
     };
 }
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<KnownOption>& knownOptions() {
+    static const std::vector<KnownOption> table = {
         {"--window", "WxH", "drawing surface in pixels (default 1024x768)", applyWindow},
         {"--data-dir", "DIR", "folder of the saved store, DIR/store.json (default $XDG_DATA_HOME/loorush)",
          setText(&Options::dataDir)},
@@ -91,12 +91,12 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--help", nullptr, "show this help and exit", nullptr},
         {"--version", nullptr, "show the version and exit", nullptr},
     };
-    return specs;
+    return table;
 }
 
-const OptionSpec* findSpec(const std::string& name) {
-    for (const auto& spec : optionSpecs()) {
-        if (name == spec.name) return &spec;
+const KnownOption* findOption(const std::string& name) {
+    for (const auto& known : knownOptions()) {
+        if (name == known.name) return &known;
     }
     return nullptr;
 }
@@ -117,21 +117,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (arg.rfind("--", 0) != 0) return failure("unexpected argument '" + arg + "'");
         auto equals = arg.find('=');
         std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = findSpec(name);
-        if (!spec) return failure("unknown option '" + name + "'");
+        const KnownOption* known = findOption(name);
+        if (!known) return failure("unknown option '" + name + "'");
         if (name == "--help") return ParsedOptions{ParsedOptions::Outcome::Help, {}, {}};
         if (name == "--version") return ParsedOptions{ParsedOptions::Outcome::Version, {}, {}};
 
         std::string value;
-        if (!spec->valueName) {
+        if (!known->valueName) {
             if (equals != std::string::npos) return failure(name + " takes no value");
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
             value = args[++i];
         }
-        if (spec->valueName && value.empty()) return failure(name + " needs a value: " + name + " " + spec->valueName);
-        if (std::string error = spec->apply(parsed.options, value); !error.empty()) return failure(error);
+        if (known->valueName && value.empty()) return failure(name + " needs a value: " + name + " " + known->valueName);
+        if (std::string error = known->apply(parsed.options, value); !error.empty()) return failure(error);
     }
     if (parsed.options.headless && parsed.options.script.empty()) {
         return failure("--headless needs a script to drive the game: --script FILE");
@@ -141,10 +141,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string text = "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n\n";
-    for (const auto& spec : optionSpecs()) {
-        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+    for (const auto& known : knownOptions()) {
+        std::string left = std::string("  ") + known.name + (known.valueName ? std::string(" ") + known.valueName : "");
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + spec.help + "\n";
+        text += left + known.help + "\n";
     }
     return text;
 }
