@@ -14,7 +14,7 @@ ScenarioOptions inFolder(const std::string& dataDir) {
     return options;
 }
 
-TEST(StoreTest, MissingFoldersAreCreatedAndTheFileIsPrivate) {
+TEST(StoreFileTest, MissingFoldersAreCreatedAndTheFileIsPrivate) {
     TempDir base;
     const std::string data = base.file("deep/er/loorush");
     ScenarioResult r = runScenario("wait 0.1\n", inFolder(data));
@@ -24,7 +24,7 @@ TEST(StoreTest, MissingFoldersAreCreatedAndTheFileIsPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(StoreTest, ValuesAreJsonBooleansAndNumbers) {
+TEST(StoreFileTest, ValuesAreJsonBooleansAndNumbers) {
     ScenarioResult r = runScenario("wait 0.1\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto members = storeMembers(r.storeText);
@@ -35,7 +35,7 @@ TEST(StoreTest, ValuesAreJsonBooleansAndNumbers) {
 
 // A file that is not a JSON object: the game starts as on a new device, and
 // the damaged file is kept aside beside the new one.
-TEST(StoreTest, DamagedFileIsKeptAsideAndTheGameStarts) {
+TEST(StoreFileTest, DamagedFileIsKeptAsideAndTheGameStarts) {
     TempDir data;
     const std::string damaged = "{\"highScore\": 5, \"init\": tr";
     writeTextFile(data.file("store.json"), damaged);
@@ -53,7 +53,7 @@ TEST(StoreTest, DamagedFileIsKeptAsideAndTheGameStarts) {
 }
 
 // One member of the wrong type is dropped; every other value survives.
-TEST(StoreTest, WrongMemberLosesNothingElse) {
+TEST(StoreFileTest, WrongMemberLosesNothingElse) {
     TempDir data;
     writeTextFile(data.file("store.json"),
                   R"({"init": true, "DayNumber": 4, "highScore": "lots", "gamePlayCount": 2, "FIRST_RUN": true,
@@ -69,7 +69,7 @@ TEST(StoreTest, WrongMemberLosesNothingElse) {
     EXPECT_EQ(members["key_music"], "false");
 }
 
-TEST(StoreTest, DataFolderThatIsAFileIsAClearError) {
+TEST(StoreFileTest, DataFolderThatIsAFileIsAClearError) {
     TempDir base;
     writeTextFile(base.file("taken"), "");
     ScenarioResult r = runScenario("wait 0.1\n", inFolder(base.file("taken")));
