@@ -175,6 +175,15 @@ TEST_F(WindowedRunTest, TheMenuMusicIsHeard) {
     EXPECT_GT(*loudest, 1000);
 }
 
+TEST_F(WindowedRunTest, OpeningTheWindowIsNoTripToTheBackground) {
+    ProgramResult r = play("wait 0.5\n", {"--audio-log", dir.file("audio.log")});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    std::vector<std::string> lines = readLines(dir.file("audio.log"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find(" music "), std::string::npos) << lines.front();
+    for (const std::string& line : lines) EXPECT_EQ(line.find("pause-music"), std::string::npos) << line;
+}
+
 TEST_F(WindowedRunTest, MuteOpensNoSoundDevice) {
     ProgramResult r = play("wait 1\n", {"--mute"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;

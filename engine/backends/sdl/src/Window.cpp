@@ -150,6 +150,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
     // coordinates back to the surface.
     SDL_RenderSetLogicalSize(impl->sdlRenderer, width, height);
     impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, true);
+    // Making the renderer may hide and show the window again; that is not the
+    // player leaving, so those events are dropped.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
