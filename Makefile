@@ -9,7 +9,7 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
             libfontconfig-dev fonts-liberation fontconfig xvfb xauth
-ASSET_PACKAGES := librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
+ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
 
 .PHONY: deps asset-deps configure build test run asan-test assets bench clean
 
