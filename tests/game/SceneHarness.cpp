@@ -27,6 +27,10 @@ constexpr const char* kGameSounds[] = {
     "sound_ButtonClick.ogg", "ButtonClick.ogg",  "sound_MainMenu.ogg", "sound_GamePlay.ogg",
     "sound_GameOver.ogg",    "sound_Success.ogg", "sound_Completed.ogg", "sound_Failed.ogg",
     "sound_HandWash.ogg",    "sound_Shower.ogg",
+    // the mini-games'
+    "sound_TissueUnroll.ogg", "Spray.ogg", "sound_DoorsMove.ogg", "sound_Fail.ogg", "sound_CockroachMove.ogg",
+    "sound_CockroachKilled.ogg", "sound_Dryer.ogg", "sound_Sucker.ogg", "sound_InsectAppear.ogg",
+    "sound_CharacterWalk.ogg", "sound_RightSort.ogg", "sound_WrongSort.ogg",
 };
 
 // Every picture of the menus, dialogs, result screens and the hand-washing stage.

@@ -39,7 +39,8 @@ protected:
     }
     // The one character on the screen, or null (one that has left stays visible off it).
     eng::Sprite* shown() const {
-        const eng::Rect window{0, 0, 1024, 768};
+        eng::Size win = eng::Director::instance().getWinSize();
+        const eng::Rect window{0, 0, win.width, win.height};
         eng::Sprite* found = nullptr;
         for (eng::Sprite* c : characters_) {
             if (!c->isVisible() || !c->boundingBox().intersectsRect(window)) continue;
@@ -223,17 +224,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SwipeCase>& swipe) { return std::string(swipe.param.name); });
 
 TEST_F(SortingTest, ExitPointIsMappedOnceMoreOnAnotherWindow) {
-    eng::View::shared()->setFrameSize(1280, 720);
+    useScreen(1280, 720);
     start(true);
     untilTimerStarts();
     eng::Sprite* character = shown();
-    eng::Vec2 p = character->getPosition();  // design (512, 384): (640, 360)
-    float w = character->boundingBox().size.width;
-    float right = isMale(character) ? 1 : -1;
-    down(p);
-    move({p.x + right * 0.4f * w, p.y});
+    ASSERT_EQ(character->getPosition(), (eng::Vec2{640, 360}));
+    bool male = isMale(character);
+    down(kMiddle);
+    move(male ? kRightPart : kLeftPart);
     frames(30);
-    float exitX = isMale(character) ? 1280 + w : -w;
+    // The exit is built from window values, then stretched once more.
+    float w = character->boundingBox().size.width;
+    float exitX = male ? 1280 + w : -w;
     EXPECT_NEAR(character->getPositionX(), exitX * 1280 / 1024, 0.05);
     EXPECT_NEAR(character->getPositionY(), 360.0 * 720 / 768, 0.05);
 }
