@@ -63,3 +63,26 @@ inline long countOf(const std::vector<std::string>& lines, const std::string& li
 inline double secondsOf(int frames) { return frames / double(stagerun::kFps); }
 
 }  // namespace flow
+
+namespace flow {
+
+// The class of the stage a drawn number starts.
+inline std::string stageFor(int number) {
+    static const char* const kStages[] = {"Scene1Layer", "Scene2Layer", "Scene4Layer", "Scene5Layer",
+                                          "Scene6Layer", "Scene7Layer", "Scene8Layer", "Scene3Layer"};
+    return number >= 1 && number <= 8 ? kStages[number - 1] : "<no stage " + std::to_string(number) + ">";
+}
+
+// The frame on which hand washing's timer starts when play is tapped now.
+inline int tapPlay(Script& s) {
+    s.tap(kPlay);
+    return s.frames() + stagerun::kIntroFrames;
+}
+
+// Rubs the hands from two frames after `timerStart` for `frames` frames.
+inline void rub(Script& s, int timerStart, int frames) {
+    s.waitUntil(timerStart + 2);
+    s.drag({512, 214}, {450, 200}, frames);
+}
+
+}  // namespace flow
