@@ -1,5 +1,7 @@
 #include "minigames/Scene6Layer.h"
 
+#include <algorithm>
+
 #include "layout/Utils.h"
 #include "state/GameConf.h"
 
@@ -62,8 +64,9 @@ void Scene6Layer::touchEnded(eng::Touch*) { isHandsTouched = false; }
 
 void Scene6Layer::dryALittle() {
     ++dryingTime_;
-    int opacity = wetHands_->getOpacity();
-    wetHands_->setOpacity(std::uint8_t(opacity > 8 ? opacity - kOpacityStep : 0));
+    // 255, 236, ... 8, then 0: fully dry after 14 ticks.
+    int opacity = wetHands_->getOpacity() - kOpacityStep;
+    wetHands_->setOpacity(std::uint8_t(std::max(opacity, 0)));
 }
 
 void Scene6Layer::onTick() {

@@ -90,6 +90,9 @@ struct HitCase {
     int hits;  // on cockroach 1, right after it came out
     bool wins;
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << (c.harder ? "harder, " : "ordinary, ") << c.hits << " hit(s)";
+}
 
 class CockroachHits : public CockroachTest, public ::testing::WithParamInterface<HitCase> {};
 

@@ -48,6 +48,9 @@ struct DryingCase {
     bool wins;
     int wetOpacity;  // after the last drying tick
 };
+void PrintTo(const DryingCase& c, std::ostream* os) {
+    *os << (c.harder ? "harder, " : "ordinary, ") << c.dryingTicks << " drying ticks";
+}
 
 class DryingThresholds : public DryingTest, public ::testing::WithParamInterface<DryingCase> {};
 
@@ -156,6 +159,7 @@ struct BandCase {
     eng::Vec2 finger;  // on the hands at their start
     bool moves;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << "finger at (" << c.finger.x << ", " << c.finger.y << ")"; }
 
 class DryingBand : public DryingTest, public ::testing::WithParamInterface<BandCase> {};
 

@@ -67,6 +67,9 @@ struct RubCase {
     int movements;  // in one touch on the plunger
     bool wins;
 };
+void PrintTo(const RubCase& c, std::ostream* os) {
+    *os << (c.harder ? "harder, " : "ordinary, ") << c.movements << " movements";
+}
 
 class PlungerRubs : public PlungerTest, public ::testing::WithParamInterface<RubCase> {};
 
@@ -119,6 +122,7 @@ struct TwoTouchCase {
     int first, second;  // movements of each touch; the first of each only starts the pumping
     bool wins;
 };
+void PrintTo(const TwoTouchCase& c, std::ostream* os) { *os << c.first << " then " << c.second << " movements"; }
 
 class PlungerTwoTouches : public PlungerTest, public ::testing::WithParamInterface<TwoTouchCase> {};
 

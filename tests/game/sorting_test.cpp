@@ -76,6 +76,7 @@ struct VariantCase {
     bool harder;
     int sortsToWin;
 };
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << (c.harder ? "harder" : "ordinary"); }
 
 class SortingVariants : public SortingTest, public ::testing::WithParamInterface<VariantCase> {};
 
@@ -198,6 +199,7 @@ struct SwipeCase {
     std::vector<eng::Vec2> moves;
     int side;  // where the character goes: -1 left, 0 nowhere, 1 right
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SortingSwipes : public SortingTest, public ::testing::WithParamInterface<SwipeCase> {};
 
