@@ -1,0 +1,13 @@
+#pragma once
+// One bot run: the game in this process, played by a policy for a number of
+// stages, with the soak checks after every result and every new scene.
+#include <ostream>
+
+#include "BotOptions.h"
+
+// Plays, prints the table to `out` and any failure to `err`; returns the
+// exit status (0 done, 1 a check failed, the game got stuck or ended).
+int runBot(const BotOptions& options, std::ostream& out, std::ostream& err);
+
+// The game clock's start for a seed: whole seconds from 1700000000 on.
+double clockForSeed(std::uint64_t seed);

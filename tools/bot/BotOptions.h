@@ -1,0 +1,29 @@
+#pragma once
+// The loorush-bot command line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class PolicyKind { Perfect, Idle, Random, Mixed };
+
+struct BotOptions {
+    PolicyKind policy = PolicyKind::Perfect;
+    long stages = 0;             // stage results to play before stopping
+    std::uint64_t seed = 1;      // the bot's own choices, and the game clock's start
+    int width = 1024;            // drawing surface, pixels
+    int height = 768;
+    std::string dataDir;         // where store.json lives; empty: a fresh temporary folder
+};
+
+struct ParsedBotOptions {
+    enum class Outcome { Run, Help, Error };
+    Outcome outcome = Outcome::Run;
+    BotOptions options;
+    std::string error;           // with Outcome::Error: what is wrong, naming the option
+};
+
+// Parses the arguments after the program name; --policy and --stages are required.
+ParsedBotOptions parseBotOptions(const std::vector<std::string>& args);
+
+std::string botUsageText();
+const char* policyName(PolicyKind policy);

@@ -1,0 +1,20 @@
+#include "Finger.h"
+
+void Finger::down(eng::Vec2 p) {
+    if (down_) up();
+    session_.touch(eng::TouchPhase::Began, p);
+    down_ = true;
+    where_ = p;
+}
+
+void Finger::move(eng::Vec2 p) {
+    if (!down_) return;
+    session_.touch(eng::TouchPhase::Moved, p);
+    where_ = p;
+}
+
+void Finger::up() {
+    if (!down_) return;
+    session_.touch(eng::TouchPhase::Ended, where_);
+    down_ = false;
+}

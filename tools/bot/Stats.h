@@ -1,0 +1,35 @@
+#pragma once
+// What happened in a bot run: each stage class and variant played, won and
+// lost with the mean time to its end, the games and the best score.
+#include <map>
+#include <ostream>
+#include <utility>
+
+class Stats {
+public:
+    // One stage that has ended; `seconds` from its start to its result.
+    void stageEnded(int stage, bool harder, bool won, double seconds);
+    void gameStarted() { ++games_; }
+    void scoreSeen(int score);
+
+    long played() const { return won_ + lost_; }
+    long won() const { return won_; }
+    long lost() const { return lost_; }
+    long games() const { return games_; }
+    int best() const { return best_; }
+
+    // The table, then the games, the best score and the summary line.
+    void print(std::ostream& out) const;
+
+    // Stage 3 plays the same every time; the others have a harder variant.
+    static bool hasHarderVariant(int stage) { return stage != 3; }
+
+private:
+    struct Row {
+        long played = 0, won = 0;
+        double seconds = 0;
+    };
+    std::map<std::pair<int, bool>, Row> rows_;
+    long won_ = 0, lost_ = 0, games_ = 0;
+    int best_ = 0;
+};
