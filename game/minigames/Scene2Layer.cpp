@@ -35,6 +35,7 @@ void Scene2Layer::addAfterTimerBar() {
     tissueSound_ = LoopingSound::addTo(this, "sound_TissueUnroll.wav", kSoundRestart);
     // Strokes count over where the front sheet hangs now, wherever the sheets go later.
     pullArea_ = sheets_[0]->boundingBox();
+    // The last sheet unrolls from the area's left edge less 40, taken as a height.
     scrollHeight_ = int(pullArea_.origin.x - Utils::getHeight(40));
 }
 
@@ -51,8 +52,10 @@ void Scene2Layer::touchMoved(eng::Touch* touch) {
     if (isStrokeStep(convertTouchToNodeSpace(touch))) strokeStep();
 }
 
-// The tests run in this order and the first that fails ends them; the lowest
-// point so far is kept even when the point lies on the area's very edge.
+// The checks run in this order and the first that fails ends them. The began
+// height, already in pixels, goes through the height mapping once more (which
+// changes nothing on a 768-pixel-high screen); the lowest point so far is kept
+// even when the point lies on the area's very edge.
 bool Scene2Layer::isStrokeStep(eng::Vec2 p) {
     if (!pullArea_.containsPoint(p)) return false;
     if (!(p.y < Utils::getHeight(float(beganY_)))) return false;
@@ -62,15 +65,16 @@ bool Scene2Layer::isStrokeStep(eng::Vec2 p) {
     return x > Utils::getWidth(pullArea_.getMinX()) && x < Utils::getWidth(pullArea_.getMaxX());
 }
 
+// The front sheet that is still hanging takes the step.
 void Scene2Layer::strokeStep() {
-    static constexpr void (Scene2Layer::*kActions[kSheets])() = {
-        &Scene2Layer::tissue1Action, &Scene2Layer::tissue2Action, &Scene2Layer::tissue3Action,
-        &Scene2Layer::tissue4Action};
-    for (int k = 0; k < kSheets; ++k) {
-        if (!sheetDone_[k]) {
-            (this->*kActions[k])();
-            return;
-        }
+    if (!sheetDone_[0]) {
+        tissue1Action();
+    } else if (!sheetDone_[1]) {
+        tissue2Action();
+    } else if (!sheetDone_[2]) {
+        tissue3Action();
+    } else {
+        tissue4Action();
     }
 }
 

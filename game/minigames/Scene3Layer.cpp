@@ -52,6 +52,7 @@ void Scene3Layer::touchMoved(eng::Touch* touch) {
     if (!bottle_->boundingBox().containsPoint(p)) return;
     bottle_->setPosition(p);
     cloud_->setVisible(true);
+    // At the bottle's left edge, 120 above the finger (mapped as a width).
     cloud_->setPosition(bottle_->boundingBox().getMinX(), p.y + Utils::getWidth(kCloudAboveFinger));
     sprayInsects();
 }

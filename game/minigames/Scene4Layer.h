@@ -3,6 +3,7 @@
 // touch decides: a free door opens and wins, anything else fails and brings
 // the flies. Once this stage was won last time the row slides twice as fast.
 #include <array>
+#include <vector>
 
 #include "stages/LoopingSound.h"
 #include "stages/StageLayer.h"
