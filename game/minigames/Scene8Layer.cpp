@@ -1,6 +1,7 @@
 #include "minigames/Scene8Layer.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "bridge/HostBridge.h"
