@@ -21,7 +21,11 @@ namespace {
 // A line of text not drawn for this many frames is dropped (a score that changed).
 constexpr std::uint64_t kTextKeepFrames = 120;
 
+// Two triangles of a quad whose corners run counter-clockwise from the bottom left.
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// The same quad cut along the other diagonal, from the top left to the bottom
+// right: the only cut that SDL's software renderer recognises as a rectangle.
+constexpr int kRectangleIndices[6] = {0, 1, 3, 1, 2, 3};
 
 std::uint8_t toByte(float unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
@@ -39,6 +43,13 @@ std::array<Corner, 4> corners(Rect r, float u0 = 0, float u1 = 1, float vBottom 
              {r.getMaxX(), r.getMinY(), u1, vBottom},
              {r.getMaxX(), r.getMaxY(), u1, vTop},
              {r.getMinX(), r.getMaxY(), u0, vTop}}};
+}
+
+// The corners on the target form an upright rectangle, with the picture's
+// left on the left and its top at the top.
+bool isUpright(const std::array<SDL_Vertex, 4>& v) {
+    const SDL_FPoint &bl = v[0].position, &br = v[1].position, &tr = v[2].position, &tl = v[3].position;
+    return bl.y == br.y && br.x == tr.x && tr.y == tl.y && tl.x == bl.x && br.x > bl.x && tl.y < bl.y;
 }
 
 SDL_Texture* textureFromSurface(SDL_Renderer* target, SDL_Surface* surface) {
@@ -78,34 +89,45 @@ void SdlRenderer::beginFrame(Size windowSize) {
     SDL_RenderClear(target_);
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, std::uint8_t r,
-                           std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+std::array<SDL_Vertex, 4> SdlRenderer::quad(const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour,
+                                            float u0, float u1, float vBottom, float vTop) const {
+    std::array<SDL_Vertex, 4> vertices;
+    auto c = corners(rect, u0, u1, vBottom, vTop);
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vec2 p = toTarget(nodeToWorld, {c[i].x, c[i].y});
+        vertices[i] = {{p.x, p.y}, colour, {c[i].u, c[i].v}};
+    }
+    return vertices;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // SDL's software rasteriser overflows (and crashes) on large textured
-    // triangles, so big pictures are drawn in tiles; the mapping is affine,
-    // so the tiles meet exactly.
-    auto edge = [&](Vec2 to) {
-        Vec2 d = toTarget(nodeToWorld, to) - toTarget(nodeToWorld, rect.origin);
+    auto whole = quad(nodeToWorld, rect, colour);
+    if (isUpright(whole)) {
+        // Neither turned nor mirrored: one pair of triangles, which the
+        // software renderer draws as a fast plain copy.
+        SDL_RenderGeometry(target_, texture, whole.data(), 4, kRectangleIndices, 6);
+        return;
+    }
+    // Turned or mirrored pictures go one triangle per call: the software
+    // renderer would take an upright pair for a plain copy and lose the turn.
+    // Its rasteriser also overflows (and crashes) on large textured
+    // triangles, so big pictures go in tiles; the mapping is affine, so the
+    // tiles meet exactly.
+    auto pieces = [&](Vec2 along) {
+        Vec2 d = toTarget(nodeToWorld, along) - toTarget(nodeToWorld, rect.origin);
         return std::max(1, int(std::ceil(std::hypot(d.x, d.y) / kMaxTilePixels)));
     };
-    const int columns = edge({rect.getMaxX(), rect.getMinY()}), rows = edge({rect.getMinX(), rect.getMaxY()});
+    const int columns = pieces({rect.getMaxX(), rect.getMinY()}), rows = pieces({rect.getMinX(), rect.getMaxY()});
     const float w = rect.size.width, h = rect.size.height;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             float u0 = float(column) / float(columns), u1 = float(column + 1) / float(columns);
             float t0 = float(row) / float(rows), t1 = float(row + 1) / float(rows);
             Rect tile(rect.getMinX() + w * u0, rect.getMinY() + h * t0, w * (u1 - u0), h * (t1 - t0));
-            auto c = corners(tile, u0, u1, 1 - t0, 1 - t1);
-            SDL_Vertex vertices[4];
-            for (int i = 0; i < 4; ++i) {
-                Vec2 p = toTarget(nodeToWorld, {c[std::size_t(i)].x, c[std::size_t(i)].y});
-                vertices[i] = {{p.x, p.y}, {r, g, b, a}, {c[std::size_t(i)].u, c[std::size_t(i)].v}};
-            }
-            // One triangle per call: SDL's software renderer takes a pair of
-            // triangles that form an upright rectangle for a plain copy and then
-            // ignores how the texture is turned, losing quarter turns and mirroring.
-            SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices, 3);
-            SDL_RenderGeometry(target_, texture, vertices, 4, kQuadIndices + 3, 3);
+            auto vertices = quad(nodeToWorld, tile, colour, u0, u1, 1 - t0, 1 - t1);
+            SDL_RenderGeometry(target_, texture, vertices.data(), 4, kQuadIndices, 3);
+            SDL_RenderGeometry(target_, texture, vertices.data(), 4, kQuadIndices + 3, 3);
         }
     }
 }
@@ -122,7 +144,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& path) {
 void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nodeToWorld, Size size,
                               std::uint8_t opacity) {
     if (SDL_Texture* t = picture(texture.path()))
-        drawQuad(t, nodeToWorld, Rect(0, 0, size.width, size.height), 255, 255, 255, opacity);
+        drawQuad(t, nodeToWorld, Rect(0, 0, size.width, size.height), {255, 255, 255, opacity});
 }
 
 SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const std::string& font, float fontSize) {
@@ -154,7 +176,7 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
     // The text keeps its own size and is centred on the label's box.
     Rect rect((size.width - float(image.width)) / 2, (size.height - float(image.height)) / 2, float(image.width),
               float(image.height));
-    drawQuad(image.texture, nodeToWorld, rect, color.r, color.g, color.b, opacity);
+    drawQuad(image.texture, nodeToWorld, rect, {color.r, color.g, color.b, opacity});
 }
 
 void SdlRenderer::drawParticles(const Texture* texture, const std::vector<ParticleQuad>& quads,

@@ -2,6 +2,9 @@
 // The engine's renderer on an SDL_Renderer: a window's or an offscreen surface's.
 // Pictures are read from their files on first use and kept by path; rendered
 // lines of text are kept while they are being shown.
+#include <SDL_render.h>
+
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,9 +12,6 @@
 #include <vector>
 
 #include "eng/Renderer.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace eng::sdl {
 
@@ -47,8 +47,11 @@ private:
     void dropAll();
     // Maps engine points (y up) to the target's pixels (y down).
     Vec2 toTarget(const AffineTransform& nodeToWorld, Vec2 p) const;
-    void drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, std::uint8_t r,
-                  std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // The target's vertices of a rectangle of node space, with texture
+    // coordinates u0..u1 across and vBottom..vTop upwards.
+    std::array<SDL_Vertex, 4> quad(const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour, float u0 = 0,
+                                   float u1 = 1, float vBottom = 1, float vTop = 0) const;
+    void drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour);
 
     SDL_Renderer* target_;
     bool present_;
