@@ -1,0 +1,92 @@
+// Frame cost in the game's busiest moments: the update alone (input, timers,
+// actions, particles; nothing drawn), and the drawing at the surface's size
+// with the software renderer offscreen and with a window's renderer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Moments.h"
+#include "RenderTarget.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+// Steps a moment frame after frame; one that ends is begun again off the clock.
+class MomentLoop {
+public:
+    explicit MomentLoop(Moment moment) : moment_(moment) { begin(); }
+
+    void frame(benchmark::State& state) {
+        if (run_->over()) {
+            state.PauseTiming();
+            begin();
+            state.ResumeTiming();
+        }
+        run_->frame();
+    }
+
+private:
+    void begin() {
+        run_.reset();  // one session at a time: the engine is the process's
+        run_ = std::make_unique<MomentRun>(moment_, kWidth, kHeight);
+    }
+
+    Moment moment_;
+    std::unique_ptr<MomentRun> run_;
+};
+
+void frameUpdate(benchmark::State& state, Moment moment) {
+    MomentLoop loop(moment);
+    for (auto _ : state) loop.frame(state);
+}
+
+void frameRender(benchmark::State& state, Moment moment, TargetKind kind) {
+    std::string error;
+    auto target = RenderTarget::open(kind, kWidth, kHeight, error);
+    if (!target) {
+        state.SkipWithError(("no renderer: " + error).c_str());
+        return;
+    }
+    MomentLoop loop(moment);
+    target->drawFrame();  // pictures are read on their first draw, not in the figure
+    for (auto _ : state) {
+        state.PauseTiming();
+        loop.frame(state);
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        target->drawFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel(target->driverName());
+}
+
+void registerAll() {
+    for (Moment moment : allMoments()) {
+        std::string name = momentName(moment);
+        benchmark::RegisterBenchmark(("frame_update/" + name).c_str(), frameUpdate, moment)
+            ->Unit(benchmark::kMicrosecond);
+        const std::pair<TargetKind, const char*> targets[] = {{TargetKind::Offscreen, "software_offscreen"},
+                                                              {TargetKind::Window, "window"}};
+        for (auto [kind, targetName] : targets) {
+            benchmark::RegisterBenchmark(("frame_render/" + name + "/" + targetName).c_str(), frameRender, moment,
+                                         kind)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
