@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BotOptions.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Outcome = ParsedBotOptions::Outcome;
+
+TEST(BotOptionsTest, ReadsEveryOption) {
+    ParsedBotOptions p = parseBotOptions({"--policy", "mixed", "--stages", "400", "--seed", "18446744073709551615",
+                                          "--window", "1280x720", "--data-dir", "/tmp/x"});
+    ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
+    EXPECT_EQ(p.options.policy, PolicyKind::Mixed);
+    EXPECT_EQ(p.options.stages, 400);
+    EXPECT_EQ(p.options.seed, 18446744073709551615u);
+    EXPECT_EQ(p.options.width, 1280);
+    EXPECT_EQ(p.options.height, 720);
+    EXPECT_EQ(p.options.dataDir, "/tmp/x");
+}
+
+TEST(BotOptionsTest, DefaultsAreTheDesignWindowAndAFreshFolder) {
+    ParsedBotOptions p = parseBotOptions({"--stages", "1", "--policy", "idle"});
+    ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
+    EXPECT_EQ(p.options.width, 1024);
+    EXPECT_EQ(p.options.height, 768);
+    EXPECT_EQ(p.options.dataDir, "");
+}
+
+TEST(BotOptionsTest, HelpWinsOverEverythingAfterIt) {
+    EXPECT_EQ(parseBotOptions({"--help", "--nonsense"}).outcome, Outcome::Help);
+    EXPECT_THAT(botUsageText(), HasSubstr("--policy perfect|idle|random|mixed --stages N"));
+}
+
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;
+};
+void PrintTo(const BadArguments& c, std::ostream* os) { *os << c.name; }
+
+class BadBotOptionsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadBotOptionsTest, NamesTheProblem) {
+    ParsedBotOptions p = parseBotOptions(GetParam().args);
+    EXPECT_EQ(p.outcome, Outcome::Error);
+    EXPECT_THAT(p.error, HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadBotOptionsTest,
+    ::testing::Values(
+        BadArguments{"NoPolicy", {"--stages", "3"}, "'--policy' is required"},
+        BadArguments{"NoStages", {"--policy", "idle"}, "'--stages' is required"},
+        BadArguments{"UnknownPolicy", {"--policy", "lucky", "--stages", "3"}, "'lucky' is not one of"},
+        BadArguments{"ZeroStages", {"--policy", "idle", "--stages", "0"}, "'--stages': '0'"},
+        BadArguments{"NegativeStages", {"--policy", "idle", "--stages", "-4"}, "'--stages': '-4'"},
+        BadArguments{"StagesWithUnits", {"--policy", "idle", "--stages", "3x"}, "'--stages': '3x'"},
+        BadArguments{"NegativeSeed", {"--policy", "idle", "--stages", "3", "--seed", "-1"}, "'--seed': '-1'"},
+        BadArguments{"SeedTooBig", {"--policy", "idle", "--stages", "3", "--seed", "18446744073709551616"},
+                     "'--seed'"},
+        BadArguments{"WindowWithoutHeight", {"--policy", "idle", "--stages", "3", "--window", "1024"},
+                     "'--window': '1024'"},
+        BadArguments{"WindowTooSmall", {"--policy", "idle", "--stages", "3", "--window", "10x10"}, "'--window'"},
+        BadArguments{"WindowTooLarge", {"--policy", "idle", "--stages", "3", "--window", "99999x768"},
+                     "'--window'"},
+        BadArguments{"EmptyDataDir", {"--policy", "idle", "--stages", "3", "--data-dir", ""}, "'--data-dir'"},
+        BadArguments{"MissingValue", {"--policy", "idle", "--stages"}, "'--stages' needs a value"},
+        BadArguments{"UnknownOption", {"--policy", "idle", "--stages", "3", "--fast"}, "unknown option '--fast'"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The bot against the real game: the perfect player wins everything at both
+// window shapes, the idle one loses everything, and bad arguments stop it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BotRun.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Window {
+    const char* name;
+    const char* size;
+};
+
+class PerfectBotTest : public ::testing::TestWithParam<Window> {};
+
+TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
+    BotRunResult r = runBot({"--policy", "perfect", "--stages", "200", "--window", GetParam().size});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.summary, "stages 200 won 200 lost 0 games 1 best 200");
+    ASSERT_EQ(r.rows.size(), 15u) << r.out;  // seven stages with two variants, spraying with one
+    for (const BotRow& row : r.rows) {
+        EXPECT_GT(row.played, 0) << row.stage << " " << row.variant << " never came up\n" << r.out;
+        EXPECT_EQ(row.lost, 0) << row.stage << " " << row.variant << "\n" << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PerfectBotTest,
+                         ::testing::Values(Window{"Design", "1024x768"}, Window{"Wide", "1280x720"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(IdleBotTest, LosesEveryStageThreeAGame) {
+    BotRunResult r = runBot({"--policy", "idle", "--stages", "30"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.summary, "stages 30 won 0 lost 30 games 10 best 0");
+}
+
+TEST(BotProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
+    BotRunResult r = runBot({"--policy", "perfect", "--stages", "many"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.err, HasSubstr("'--stages': 'many'"));
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
