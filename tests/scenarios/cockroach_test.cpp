@@ -4,18 +4,24 @@
 
 namespace {
 
+using namespace stagerun;
+
 constexpr int kCockroachDraw = 4;
-// Cockroach 1 comes out of the hole 2.1 s after the stage starts: 1.6 s of
-// instruction, then 0.5 s. A tap a frame later finds it there.
-constexpr double kFirstLaunch = 2.1;
-constexpr double kHoleX = 712, kHoleY = 325;
+// Cockroach 1 comes out of the hole 0.5 s after the timer starts; a tap in
+// the next frame finds it there.
+constexpr int kFirstLaunch = kIntroFrames + 30;
+constexpr eng::Vec2 kHole{712, 325};
 
 TEST(CockroachScenario, WonFromTheDrawInBothVariants) {
-    ScenarioResult r = playBothVariants(kCockroachDraw, [](ScriptWriter& s, double start, long, bool harder) {
-        s.wait(start + kFirstLaunch - s.now()).tap(kHoleX, kHoleY);
+    ScenarioResult r = playBothVariants(kCockroachDraw, [](Script& s, int start, long, bool harder) {
+        s.waitUntil(start + kFirstLaunch);
+        s.tap(kHole);
         // It stops where it was hit, so the same place hits it again.
-        if (harder) s.wait(0.1).tap(kHoleX, kHoleY);
-        return s.now() + 0.1;
+        if (harder) {
+            s.wait(5);
+            s.tap(kHole);
+        }
+        return tickAtOrAfter(start + kIntroFrames, s.frames());
     });
     expectWonInBothVariants(r, "Scene5Layer");
     EXPECT_EQ(effectsIn(r.audioLog, "sound_CockroachKilled.ogg"), 3);

@@ -4,19 +4,21 @@
 
 namespace {
 
+using namespace stagerun;
+
 constexpr int kDryingDraw = 5;
-// The timer starts 1.6 s after the stage; the hands wait at the bottom edge.
-constexpr double kTimerStarts = 1.6;
-constexpr double kOnTheHandsX = 512, kOnTheHandsY = 20;
-constexpr double kInTheBandY = 100;
+// The hands wait at the bottom edge; the finger takes them from just inside
+// the drying band up to its middle.
+constexpr eng::Vec2 kInTheBand{512, 55}, kMiddleOfTheBand{512, 100};
 
 TEST(DryingScenario, WonFromTheDrawInBothVariants) {
-    ScenarioResult r = playBothVariants(kDryingDraw, [](ScriptWriter& s, double start, long, bool harder) {
-        s.wait(start + kTimerStarts + 0.1 - s.now()).down(kOnTheHandsX, kOnTheHandsY).move(kOnTheHandsX, kInTheBandY);
-        // The drying starts at the tick 0.2 s after the timer: 11 ticks (21 when harder) later it wins.
-        double winningTick = start + kTimerStarts + 0.2 + (harder ? 2.0 : 1.0);
-        s.wait(harder ? 2.3 : 1.3).up(kOnTheHandsX, kInTheBandY);
-        return winningTick;
+    ScenarioResult r = playBothVariants(kDryingDraw, [](Script& s, int start, long, bool harder) {
+        const int timerStart = start + kIntroFrames;
+        s.waitUntil(timerStart);
+        const int firstMove = s.frames() + 1;
+        s.drag(kInTheBand, kMiddleOfTheBand, harder ? 138 : 78);
+        // Every tick from the first move on dries: the 11th (21st) wins.
+        return tickAtOrAfter(timerStart, firstMove) + (harder ? 20 : 10) * kFramesPerTick;
     });
     expectWonInBothVariants(r, "Scene6Layer");
     EXPECT_EQ(effectsIn(r.audioLog, "sound_Success.ogg"), 4);

@@ -4,18 +4,20 @@
 
 namespace {
 
+using namespace stagerun;
+
 constexpr int kPlungerDraw = 6;
-// The hint hand rubs for 1.4 s before the timer starts.
-constexpr double kTimerStarts = 1.4;
-constexpr double kPlungerX = 285, kPlungerLowY = 420, kPlungerHighY = 450;
+constexpr int kHintFrames = 84;  // the hint hand rubs for 1.4 s before the timer starts
+constexpr eng::Vec2 kPlungerLow{285, 420}, kPlungerHigh{285, 450};
 
 TEST(PlungerScenario, WonFromTheDrawInBothVariants) {
-    ScenarioResult r = playBothVariants(kPlungerDraw, [](ScriptWriter& s, double start, long, bool harder) {
-        s.wait(start + kTimerStarts + 0.1 - s.now());
-        // A move every frame: the 72nd (102nd when harder) passes the count.
-        double winningTick = s.now() + (harder ? 102 : 72) * kFrame;
-        s.drag(kPlungerX, kPlungerLowY, kPlungerX, kPlungerHighY, harder ? 2.0 : 1.5);
-        return winningTick;
+    ScenarioResult r = playBothVariants(kPlungerDraw, [](Script& s, int start, long, bool harder) {
+        const int timerStart = start + kHintFrames;
+        s.waitUntil(timerStart + 6);
+        const int firstMove = s.frames() + 1;
+        s.drag(kPlungerLow, kPlungerHigh, harder ? 120 : 90);
+        // A move every frame: the 72nd (102nd) passes the count.
+        return tickAtOrAfter(timerStart, firstMove + (harder ? 101 : 71));
     });
     expectWonInBothVariants(r, "Scene7Layer");
     EXPECT_EQ(effectsIn(r.audioLog, "sound_InsectAppear.ogg"), 2);

@@ -7,11 +7,14 @@
 
 namespace {
 
+using namespace stagerun;
+
 constexpr int kSortingDraw = 7;
-constexpr double kTimerStarts = 1.6;
-// The characters stand in the middle; the finger goes to their left or right part.
-constexpr double kMiddleX = 512, kMiddleY = 384, kLeftPartX = 455, kRightPartX = 570;
-constexpr double kBetweenSwipes = 0.3;  // the 0.2 s exit, then the next one
+// The characters stand in the middle; a swipe ends on their left or right part.
+constexpr eng::Vec2 kMiddle{512, 384}, kLeftPart{455, 384}, kRightPart{570, 384};
+constexpr int kSwipeFrames = 2;     // the second frame's move sorts
+constexpr int kBetweenSwipes = 18;  // the 0.2 s exit, then the next one comes
+constexpr int kExitFrames = 12;
 
 // The order the characters come in, shuffled with the clock's second at the
 // stage's start; numbers 1 and 2 are girls, 3 and 4 boys.
@@ -23,17 +26,19 @@ std::array<int, 4> orderFor(long second) {
 }
 
 TEST(SortingScenario, WonFromTheDrawInBothVariants) {
-    ScenarioResult r = playBothVariants(kSortingDraw, [](ScriptWriter& s, double start, long second, bool harder) {
-        s.wait(start + kTimerStarts + 0.1 - s.now());
+    ScenarioResult r = playBothVariants(kSortingDraw, [](Script& s, int start, long second, bool harder) {
+        const int timerStart = start + kIntroFrames;
+        s.waitUntil(timerStart);
         std::array<int, 4> order = orderFor(second);
-        int swipes = harder ? 4 : 3;
-        for (int i = 0; i < swipes; ++i) {
-            bool boy = order[i] >= 3;
-            s.down(kMiddleX, kMiddleY).move(boy ? kRightPartX : kLeftPartX, kMiddleY).up(kMiddleX, kMiddleY);
+        int lastSort = 0;
+        for (int i = 0; i < (harder ? 4 : 3); ++i) {
+            lastSort = s.frames() + kSwipeFrames;
+            s.drag(kMiddle, order[i] >= 3 ? kRightPart : kLeftPart, kSwipeFrames);
             s.wait(kBetweenSwipes);
         }
-        // The last swipe's exit (or, when harder, the swipe itself) is seen at the next tick.
-        return s.now() - kBetweenSwipes + (harder ? 0.1 : 0.3);
+        // The fourth sort is seen at once; the ordinary stage credits the
+        // fourth character when the third one has left.
+        return tickAtOrAfter(timerStart, lastSort + (harder ? 0 : kExitFrames));
     });
     expectWonInBothVariants(r, "Scene8Layer");
     EXPECT_EQ(effectsIn(r.audioLog, "sound_RightSort.ogg"), 7);
