@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,25 @@ JsonPtr parseStore(std::FILE* file, bool& integersAsReals, std::string& error) {
     return root;
 }
 
+// A save cut short between writing its temporary and renaming it (the process
+// was killed) leaves "<file>.tmp-XXXXXX" behind. It never was the store, and
+// each crash would add one more, so they go when the store is opened.
+void removeUnfinishedSaves(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    const std::size_t patternLength = prefix.size() + 6;  // mkostemp's XXXXXX
+    std::error_code ec;
+    fs::directory_iterator it(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (name.size() == patternLength && name.starts_with(prefix) && it->is_regular_file(ignored)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 UserDefault& UserDefault::instance() {
@@ -73,6 +93,7 @@ void UserDefault::setFilePath(std::string path) {
 
 void UserDefault::load() {
     if (path_.empty()) return;
+    removeUnfinishedSaves(path_);
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) {
         if (errno == ENOENT) return;  // first run: the file comes with the first flush

@@ -1,0 +1,138 @@
+// A writer killed (SIGKILL) at random moments while it saves the store again
+// and again never leaves a broken file behind: after every kill the file is a
+// whole store of one generation, no older than the last one seen; the next
+// process loads it without finding damage, and no half-saved temporary piles
+// up.
+#include <gtest/gtest.h>
+#include <jansson.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "Scenario.h"
+#include "eng/Log.h"
+#include "eng/UserDefault.h"
+
+namespace {
+
+constexpr int kKeys = 24;
+constexpr int kKills = 200;
+constexpr int kLongestWaitMicros = 5000;
+constexpr int kExitDamageFound = 3;
+constexpr int kExitNotSaved = 4;
+
+// Every key holds the generation, so a file mixed from two saves shows.
+[[noreturn]] void saveForever(const std::string& path) {
+    eng::setLogSink({});
+    auto& store = eng::UserDefault::instance();
+    store.setFilePath(path);
+    if (!store.quarantinedFile().empty()) _exit(kExitDamageFound);
+    for (int generation = store.getIntegerForKey("generation") + 1;; ++generation) {
+        store.setIntegerForKey("generation", generation);
+        for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("key" + std::to_string(k), generation);
+        store.setBoolForKey("odd", generation % 2 == 1);
+        if (!store.flush()) _exit(kExitNotSaved);
+    }
+}
+
+// The generation of a whole store file, or what is wrong with it.
+struct Reading {
+    int generation = 0;
+    std::string problem;
+};
+
+Reading readStore(const std::string& path) {
+    json_error_t error;
+    std::unique_ptr<json_t, decltype(&json_decref)> root(json_load_file(path.c_str(), 0, &error), &json_decref);
+    if (!root) return {0, std::string("not a whole JSON file: ") + error.text};
+    if (!json_is_object(root.get()) || json_object_size(root.get()) != kKeys + 2) {
+        return {0, "not an object of " + std::to_string(kKeys + 2) + " members"};
+    }
+    json_t* generation = json_object_get(root.get(), "generation");
+    if (!json_is_integer(generation)) return {0, "no generation"};
+    int g = int(json_integer_value(generation));
+    for (int k = 0; k < kKeys; ++k) {
+        json_t* value = json_object_get(root.get(), ("key" + std::to_string(k)).c_str());
+        if (!json_is_integer(value) || json_integer_value(value) != g) {
+            return {g, "key" + std::to_string(k) + " is not of generation " + std::to_string(g)};
+        }
+    }
+    if (!json_is_boolean(json_object_get(root.get(), "odd")) ||
+        json_is_true(json_object_get(root.get(), "odd")) != (g % 2 == 1)) {
+        return {g, "odd is not of generation " + std::to_string(g)};
+    }
+    return {g, ""};
+}
+
+TEST(CrashStoreTest, KilledWhileSavingTheFileIsAlwaysOneWholeGeneration) {
+    TempDir dir;
+    const std::string path = dir.file("store.json");
+    std::mt19937 rng(20261231);
+    std::uniform_int_distribution<int> wait(0, kLongestWaitMicros);
+    int lastSeen = 0, advanced = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) saveForever(path);
+        std::this_thread::sleep_for(std::chrono::microseconds(wait(rng)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status)
+                                         << " after " << kill << " kills (3: damage found, 4: not saved)";
+
+        if (lastSeen == 0 && !std::filesystem::exists(path)) continue;  // killed before its first save
+        Reading r = readStore(path);
+        ASSERT_EQ(r.problem, "") << "after kill " << kill << ":\n" << readTextFile(path);
+        ASSERT_GE(r.generation, lastSeen) << "after kill " << kill << " the file went back a generation";
+        advanced += r.generation > lastSeen;
+        lastSeen = r.generation;
+    }
+    // Most writers lived long enough to save, so the kills fell among the saves.
+    EXPECT_GT(advanced, kKills / 2);
+    // Opening the store again clears what the last kill left half-saved; no
+    // damaged file was ever found and moved aside.
+    eng::setLogSink({});
+    eng::UserDefault::instance().setFilePath(path);
+    EXPECT_EQ(eng::UserDefault::instance().getIntegerForKey("generation"), lastSeen);
+    eng::UserDefault::instance().setFilePath("");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"store.json"});
+}
+
+// Only the store's own unfinished saves go; anything else in the folder stays.
+TEST(CrashStoreTest, OpeningRemovesUnfinishedSavesAndNothingElse) {
+    TempDir dir;
+    const std::string path = dir.file("store.json");
+    writeTextFile(path, "{\"highScore\": 6}");
+    for (const char* name : {"store.json.tmp-a1B2c3", "store.json.tmp-zzzzzz"}) writeTextFile(dir.file(name), "{\"hi");
+    const std::vector<std::string> kept = {"other.json.tmp-a1B2c3", "store.json", "store.json.damaged-1",
+                                           "store.json.tmp-long-name", "store.json.tmp-x"};
+    for (const std::string& name : kept) {
+        if (name != "store.json") writeTextFile(dir.file(name), "keep");
+    }
+    std::filesystem::create_directory(dir.file("store.json.tmp-folder"));
+
+    eng::setLogSink({});
+    eng::UserDefault::instance().setFilePath(path);
+    EXPECT_EQ(eng::UserDefault::instance().getIntegerForKey("highScore"), 6);
+    eng::UserDefault::instance().setFilePath("");
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("store.json.tmp-folder");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+}  // namespace
