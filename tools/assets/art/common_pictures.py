@@ -28,8 +28,8 @@ def timer_bar_frame(c):
 
 @picture("particle_spark.png", 32, 32)
 def particle_spark(c):
-    # White, so that the emitter's colours tint it.
-    c.add(circle(16, 16, 9, fill=WHITE, opacity=0.35))
+    # White, so that the emitter's colours tint it, and solid: the burst blends it as if its
+    # colour were premultiplied, which would turn a half-transparent glow into a white disc.
     c.add(path("M16 1 Q18.5 13.5 31 16 Q18.5 18.5 16 31 Q13.5 18.5 1 16 Q13.5 13.5 16 1 Z", fill=WHITE))
     c.add(circle(16, 16, 4, fill=WHITE))
 

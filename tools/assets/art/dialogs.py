@@ -1,12 +1,12 @@
 """The exit, feedback and rate-us dialogs: panels and their buttons."""
 import icons
 from buttons import pill, round_button
-from catalogue import picture, variants
+from catalogue import picture
 from figures import tissue_roll, toilet_front
 from lettering import centred_lines
 from shapes import face, rounded_star, sparkle
-from svg import (INK, WHITE, CREAM, RED, ORANGE, YELLOW, GREEN, PURPLE, PINK, BLUE, SKY,
-                 circle, ellipse, group, path, rect, shade, style, text)
+from svg import (INK, WHITE, CREAM, RED, ORANGE, YELLOW, GREEN, PURPLE, PINK, BLUE, SKY, circle, path, rect,
+                 style)
 
 
 def panel(c, colour, title):

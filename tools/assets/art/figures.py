@@ -3,9 +3,9 @@ cockroaches, toilets and tissue rolls."""
 import math
 import random
 
-from svg import (INK, WHITE, SKIN, SKIN_SHADE, BLUE, YELLOW, GREY, DARK_GREY, SKY,
-                 circle, ellipse, fmt, group, path, rect, style, translate)
-from shapes import capsule, face, highlight, outlined, blob
+from svg import (INK, WHITE, SKIN, SKIN_SHADE, BLUE, GREY, SKY, circle, ellipse, fmt, group, path, rect,
+                 style, translate)
+from shapes import capsule, face, highlight, blob
 
 
 # Hands ----------------------------------------------------------------------

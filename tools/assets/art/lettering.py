@@ -5,12 +5,6 @@ from shapes import sparkle
 import fontmetrics
 
 
-def fitted(x, y, content, max_width, max_size, **kw):
-    """One line centred on x with its baseline at y, as large as fits max_width."""
-    size = fontmetrics.fitting_size(content, max_width, max_size)
-    return text(x, y, content, size, **kw), size
-
-
 def centred_lines(cx, cy, lines, max_width, max_height, max_size, gap=1.08, **kw):
     """Lines centred as a block on (cx, cy), all at one size that fits the box."""
     size = min([max_size, max_height / (len(lines) * gap)] +

@@ -5,11 +5,10 @@ import icons
 from buttons import pill, round_button
 from catalogue import family, picture
 from figures import toilet_front
-from lettering import centred_lines
 from scenery import bubbles, checker_floor, glow, rays, tiled_wall, baseboard, plant
 from shapes import face, highlight, sparkle
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY, TEAL,
-                 circle, ellipse, fmt, group, line, path, rect, style, text)
+from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY, TEAL, circle, ellipse, fmt,
+                 group, path, rect, style, text)
 
 BULBS_1 = (RED, YELLOW, GREEN, SKY, PINK)
 BULBS_2 = (ORANGE, PURPLE, TEAL, RED)

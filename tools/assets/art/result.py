@@ -6,10 +6,9 @@ from buttons import pill
 from catalogue import picture
 from figures import tissue_roll, toilet_front
 from lettering import centred_lines
-from scenery import glow, rays, tiled_wall
+from scenery import glow, rays
 from shapes import face, sparkle, rounded_star
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY,
-                 circle, ellipse, group, path, rect, style, text)
+from svg import INK, WHITE, ORANGE, YELLOW, GREEN, BLUE, PINK, SKY, ellipse, path, rect, style
 
 
 @picture("result_bg.png", 1024, 768)

@@ -1,5 +1,5 @@
 """Shape building blocks shared by the figures: capsules, blobs, stars,
-outlined unions and friendly faces."""
+highlights, drops and friendly faces."""
 import math
 
 from svg import (INK, WHITE, PINK, circle, ellipse, fmt, group, path, style)
@@ -46,14 +46,6 @@ def star_points(cx, cy, outer, inner, points=5, turn=-90):
 
 def rounded_star(cx, cy, outer, inner, points=5):
     return smooth_closed(star_points(cx, cy, outer, inner, points))
-
-
-def outlined(shapes, fill, width=6, stroke=INK):
-    """Draws path data pieces as one silhouette: a thick outline behind all of
-    them, then every fill on top, so the inner seams do not show."""
-    back = "".join(path(d, **style(stroke, stroke, width * 2)) for d in shapes)
-    front = "".join(path(d, **style(fill, width=0)) for d in shapes)
-    return back + front
 
 
 def highlight(cx, cy, rx, ry, angle=-30, opacity=0.55):

@@ -6,8 +6,8 @@ from figures import cockroach
 from lettering import instruction
 from scenery import checker_floor
 from shapes import capsule, highlight, rounded_star, star_points, smooth_closed
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, PINK, SKY, BLUE, SKIN, SKIN_SHADE,
-                 circle, ellipse, group, path, polygon, rect, style)
+from svg import (INK, WHITE, ORANGE, YELLOW, BLUE, SKIN, SKIN_SHADE, circle, ellipse, group, path, polygon,
+                 rect, style)
 
 
 @picture("sc5_bg.png", 1024, 768)

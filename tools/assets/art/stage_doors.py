@@ -3,9 +3,9 @@ from catalogue import picture, variants
 from figures import toilet_front
 from lettering import centred_lines, instruction
 from scenery import tiled_wall, checker_floor, baseboard
-from shapes import highlight, rounded_star, sparkle
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY, TEAL,
-                 circle, ellipse, group, path, polygon, rect, shade, style)
+from shapes import rounded_star, sparkle
+from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, TEAL, circle, path, polygon,
+                 rect, shade, style)
 
 DOOR_BOTTOM = 350   # the gap under a door, where feet show, is below this line
 

@@ -6,8 +6,7 @@ from figures import clipped_to_hands, hands
 from lettering import instruction
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import drop_path, highlight, face
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, PINK, PURPLE, SKY, GREY,
-                 circle, ellipse, group, path, rect, style)
+from svg import INK, WHITE, RED, ORANGE, YELLOW, PINK, PURPLE, circle, ellipse, path, rect, style
 
 
 @picture("sc6_bg.png", 1024, 768)

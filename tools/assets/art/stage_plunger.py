@@ -5,8 +5,8 @@ from catalogue import family, picture, variants
 from figures import bug, tissue_roll
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import face, highlight, sparkle
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE, PINK, SKY, LIME, BROWN,
-                 circle, ellipse, fmt, group, path, rect, style)
+from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE, PINK, SKY, LIME, circle,
+                 ellipse, fmt, group, path, rect, style)
 
 # The toilet picture stands with its top left at design point (174, 455); the opening of
 # its bowl is the ellipse below, where the plunger (centred at x 285) goes in.

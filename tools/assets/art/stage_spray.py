@@ -6,8 +6,7 @@ from figures import bug
 from lettering import instruction
 from scenery import tiled_wall, window, checker_floor, baseboard
 from shapes import blob, highlight, sparkle
-from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE, PINK, SKY, LIME,
-                 circle, ellipse, group, path, rect, style)
+from svg import INK, WHITE, RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE, PINK, SKY, LIME, path, rect, style
 
 # Body colour, pattern and pattern colour of the six wall bugs.
 WALL_BUGS = ((RED, "spots", INK), (YELLOW, "stripes", INK), (PURPLE, "spots", "#ffd6ff"),

@@ -4,8 +4,7 @@ from figures import toilet_front
 from lettering import instruction
 from scenery import tiled_wall, plant
 from shapes import face, highlight
-from svg import (INK, WHITE, PINK, SKY, YELLOW, ORANGE,
-                 circle, ellipse, group, path, rect, style)
+from svg import INK, WHITE, PINK, SKY, YELLOW, ORANGE, circle, ellipse, path, rect, style
 
 
 @picture("sc2_bg.png", 1024, 768)

@@ -94,14 +94,6 @@ class Canvas:
         self.defs.append(f'<clipPath id="{cid}">{"".join(shapes)}</clipPath>')
         return f"url(#{cid})"
 
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
-        gid = self.new_id("grad")
-        body = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}" stop-opacity="{fmt(a)}"/>'
-                       for o, c, a in _stops(stops))
-        self.defs.append(f'<linearGradient id="{gid}" {attrs(x1=x1, y1=y1, x2=x2, y2=y2)}>'
-                         f"{body}</linearGradient>")
-        return f"url(#{gid})"
-
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self.new_id("grad")
         body = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}" stop-opacity="{fmt(a)}"/>'
@@ -135,10 +127,6 @@ def circle(cx, cy, r, **kw):
 
 def ellipse(cx, cy, rx, ry, **kw):
     return f'<ellipse {attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw)}/>'
-
-
-def line(x1, y1, x2, y2, **kw):
-    return f'<line {attrs(x1=x1, y1=y1, x2=x2, y2=y2, **kw)}/>'
 
 
 def polygon(points, **kw):
