@@ -52,6 +52,11 @@ bool isUpright(const std::array<SDL_Vertex, 4>& v) {
     return bl.y == br.y && br.x == tr.x && tr.y == tl.y && tl.x == bl.x && br.x > bl.x && tl.y < bl.y;
 }
 
+bool hasAlpha(SDL_Texture* texture) {
+    Uint32 format = 0;
+    return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
 SDL_Texture* textureFromSurface(SDL_Renderer* target, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target, surface);
@@ -101,7 +106,9 @@ std::array<SDL_Vertex, 4> SdlRenderer::quad(const AffineTransform& nodeToWorld, 
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A picture without an alpha channel, fully opaque, hides what is behind
+    // it: a plain copy gives the same pixels without the cost of blending.
+    SDL_SetTextureBlendMode(texture, colour.a == 255 && !hasAlpha(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     auto whole = quad(nodeToWorld, rect, colour);
     if (isUpright(whole)) {
         // Neither turned nor mirrored: one pair of triangles, which the
