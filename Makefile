@@ -9,9 +9,10 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
             libfontconfig-dev fonts-liberation fontconfig xvfb xauth
+FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
 
-.PHONY: deps asset-deps configure build test run asan-test assets bench clean
+.PHONY: deps asset-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -60,6 +61,35 @@ assets: asset-deps
 
 bench: build
 	@[ -x tools/bench/run.sh ] && bash tools/bench/run.sh $(BUILD_DIR) || echo "no benchmarks yet"
+
+# The long soak: random and mixed hands for SOAK_STAGES stages each under the
+# address and undefined-behaviour sanitizers, then the perfect bot at both
+# window sizes and the idle one (figures in the README).
+SOAK_STAGES ?= 5000
+SOAK_BOT = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp $(ASAN_DIR)/tools/bot/loorush-bot
+soak: deps
+	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target loorush-bot
+	time $(SOAK_BOT) --policy random --stages $(SOAK_STAGES) --seed 1
+	time $(SOAK_BOT) --policy mixed --stages $(SOAK_STAGES) --seed 2
+	time $(SOAK_BOT) --policy perfect --stages 400 --window 1024x768
+	time $(SOAK_BOT) --policy perfect --stages 400 --window 1280x720
+	time $(SOAK_BOT) --policy idle --stages 30
+
+# libFuzzer on the script reader and the store loader, FUZZ_SECONDS each, in
+# a clang build of its own; fuzz-smoke is the short run CI makes.
+FUZZ_DIR ?= build/fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	$(call install_packages,$(FUZZ_PACKAGES))
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOORUSH_FUZZ=ON -DLOORUSH_SANITIZE=ON -DLOORUSH_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_script fuzz_store
+	bash tools/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=20
 
 clean:
 	rm -rf build

@@ -14,6 +14,9 @@ constexpr double kFramesPerSecond = 60;
 constexpr double kLongestTime = 1e9;  // seconds; keeps the frame count exact
 constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
+constexpr double kFarthestPoint = 1e6;  // design units from the origin; keeps points exact floats
+// What separates words: the blanks that the word splitting skips.
+constexpr const char* kBlanks = " \t\n\v\f\r";
 
 #ifdef LOORUSH_HAVE_SDL
 constexpr bool kCanShoot = true;
@@ -64,6 +67,14 @@ double number(const std::string& name, const std::string& word) {
     return value;
 }
 
+float coordinate(const std::string& name, const std::string& word) {
+    double value = number(name, word);
+    if (std::fabs(value) > kFarthestPoint) {
+        throw LineError{"'" + name + "': the coordinate " + word + " is out of range (-1e6 to 1e6)"};
+    }
+    return static_cast<float>(value);
+}
+
 std::uint64_t frameCount(const std::string& name, const std::string& word) {
     double seconds = number(name, word);
     if (seconds < 0) throw LineError{"'" + name + "': the time must not be negative, got " + word};
@@ -83,9 +94,9 @@ ScriptCommand parseLine(const std::string& text) {
     if (syntax.kind == Kind::Shot) {
         if (!kCanShoot) throw LineError{"'shot' needs the SDL backend, which this build of loorush does not have"};
         // The file is the rest of the line, so that its name may hold spaces.
-        auto start = text.find_first_not_of(" \t", text.find(name) + name.size());
+        auto start = text.find_first_not_of(kBlanks, text.find(name) + name.size());
         if (start == std::string::npos) throw LineError{"'shot' needs FILE"};
-        command.file = text.substr(start, text.find_last_not_of(" \t\r") + 1 - start);
+        command.file = text.substr(start, text.find_last_not_of(kBlanks) + 1 - start);
         return command;
     }
     std::size_t given = words.size() - 1;
@@ -97,10 +108,10 @@ ScriptCommand parseLine(const std::string& text) {
         case Kind::Wait: command.frames = frameCount(name, words[1]); break;
         case Kind::Down:
         case Kind::Move:
-        case Kind::Up: command.from = {float(number(name, words[1])), float(number(name, words[2]))}; break;
+        case Kind::Up: command.from = {coordinate(name, words[1]), coordinate(name, words[2])}; break;
         case Kind::Drag:
-            command.from = {float(number(name, words[1])), float(number(name, words[2]))};
-            command.to = {float(number(name, words[3])), float(number(name, words[4]))};
+            command.from = {coordinate(name, words[1]), coordinate(name, words[2])};
+            command.to = {coordinate(name, words[3]), coordinate(name, words[4])};
             command.frames = frameCount(name, words[5]);
             break;
         default: break;
@@ -122,7 +133,7 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& text, const s
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         std::string content = line.substr(0, line.find('#'));
-        if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (content.find_first_not_of(kBlanks) == std::string::npos) continue;
         try {
             ScriptCommand command = parseLine(content);
             command.line = lineNumber;
