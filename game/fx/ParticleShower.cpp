@@ -1,5 +1,7 @@
 #include "fx/ParticleShower.h"
 
+#include "layout/Utils.h"
+
 eng::RefPtr<ParticleShower> ParticleShower::create() { return createWithTotalParticles(2000); }
 
 eng::RefPtr<ParticleShower> ParticleShower::createWithTotalParticles(unsigned count) {
@@ -40,4 +42,27 @@ bool ParticleShower::initWithTotalParticles(unsigned count) {
     if (auto texture = eng::TextureCache::instance().addImage("Drop.png")) setTexture(texture);
     setBlendAdditive(false);
     return true;
+}
+
+eng::RefPtr<ParticleShower> ParticleShower::createTrickle(unsigned count, const WaterTrickle& trickle) {
+    auto shower = createWithTotalParticles(count);
+    if (!shower) return nullptr;
+    shower->setPosition(Utils::makeMultiresolutionPoints(trickle.designPosition));
+    shower->setPosVar({Utils::getWidth(trickle.designPositionVariance), 0});
+    shower->setLife(0.25f);
+    shower->setLifeVar(0.5f);
+    shower->setStartSize(Utils::getHeight(20));
+    shower->setStartSizeVar(Utils::getHeight(10));
+    shower->setEndSize(Utils::getHeight(10));
+    shower->setEndSizeVar(Utils::getHeight(0));
+    shower->setAngle(20);
+    shower->setAngleVar(100);
+    shower->setSpeed(10);
+    shower->setSpeedVar(10);
+    shower->setGravity(trickle.gravity);
+    shower->setRadialAccel(trickle.radialAccel);
+    shower->setRadialAccelVar(trickle.radialAccelVar);
+    shower->setTangentialAccel(0);
+    shower->setTangentialAccelVar(0);
+    return shower;
 }

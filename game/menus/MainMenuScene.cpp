@@ -106,26 +106,7 @@ void MainMenuScene::createSoundsMenu() {
 }
 
 void MainMenuScene::animateParticles() {
-    auto shower = ParticleShower::createWithTotalParticles(1000);
-    if (!shower) return;
-    shower->setPosition(Utils::makeMultiresolutionPoints({217, 332}));
-    shower->setPosVar({Utils::getWidth(6), 0});
-    shower->setLife(0.25f);
-    shower->setLifeVar(0.5f);
-    shower->setStartSize(Utils::getHeight(20));
-    shower->setStartSizeVar(Utils::getHeight(10));
-    shower->setEndSize(Utils::getHeight(10));
-    shower->setEndSizeVar(Utils::getHeight(0));
-    shower->setAngle(20);
-    shower->setAngleVar(100);
-    shower->setSpeed(10);
-    shower->setSpeedVar(10);
-    shower->setGravity({0, -170});
-    shower->setRadialAccel(100);
-    shower->setRadialAccelVar(100);
-    shower->setTangentialAccel(0);
-    shower->setTangentialAccelVar(0);
-    addChild(shower, 50);
+    if (auto shower = ParticleShower::createTrickle(1000, {{217, 332}, 6, {0, -170}, 100, 100})) addChild(shower, 50);
 }
 
 void MainMenuScene::onEnterTransitionDidFinish() {

@@ -47,26 +47,9 @@ void Scene1Layer::onStartTimer() {
 }
 
 void Scene1Layer::animateParticles() {
-    auto shower = ParticleShower::createWithTotalParticles(kShowerParticles);
-    if (!shower) return;
-    shower->setPosition(Utils::makeMultiresolutionPoints({440, 575}));
-    shower->setPosVar({Utils::getWidth(18), 0});
-    shower->setLife(0.25f);
-    shower->setLifeVar(0.5f);
-    shower->setStartSize(Utils::getHeight(20));
-    shower->setStartSizeVar(Utils::getHeight(10));
-    shower->setEndSize(Utils::getHeight(10));
-    shower->setEndSizeVar(Utils::getHeight(0));
-    shower->setAngle(20);
-    shower->setAngleVar(100);
-    shower->setSpeed(10);
-    shower->setSpeedVar(10);
-    shower->setGravity({0, -1400});
-    shower->setRadialAccel(0);
-    shower->setRadialAccelVar(0);
-    shower->setTangentialAccel(0);
-    shower->setTangentialAccelVar(0);
-    addChild(shower, 3);
+    // The tap's water under the spout; the emission rate stays the shower's own.
+    if (auto shower = ParticleShower::createTrickle(kShowerParticles, {{440, 575}, 18, {0, -1400}, 0, 0}))
+        addChild(shower, 3);
 }
 
 bool Scene1Layer::isInWashingArea(eng::Vec2 p) {
