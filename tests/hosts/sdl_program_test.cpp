@@ -1,5 +1,5 @@
 // The loorush program drawing and sounding for real: main-menu frames written
-// by the script's `shot` (headless and in a window on SDL's offscreen video
+// by the script's `shot` (headless and in a window of SDL's dummy video
 // driver), and the window's sound on SDL's disk audio driver.
 #include <gtest/gtest.h>
 
@@ -122,12 +122,12 @@ private:
     std::optional<std::string> old_;
 };
 
-// loorush in a window of SDL's offscreen video driver, its sound going to a
-// file through SDL's disk audio driver.
+// loorush in a window of SDL's dummy video driver (a window with the software
+// renderer and no display), its sound going to a file through SDL's disk audio driver.
 class WindowedRunTest : public ::testing::Test {
 protected:
     WindowedRunTest()
-        : video_("SDL_VIDEODRIVER", "offscreen"),
+        : video_("SDL_VIDEODRIVER", "dummy"),
           audio_("SDL_AUDIODRIVER", "disk"),
           soundFile_("SDL_DISKAUDIOFILE", dir.file("sound.raw")) {}
 

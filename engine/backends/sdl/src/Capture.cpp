@@ -46,7 +46,7 @@ bool capturePng(const std::string& path) {
             log("cannot capture a frame: %s", SDL_GetError());
             return false;
         }
-        SdlRenderer renderer(target.get(), false);
+        SdlRenderer renderer(target.get(), false, surface.get());
         drawSceneWith(renderer);
     }
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {

@@ -74,7 +74,8 @@ void applyBlend(SDL_Renderer* target, SDL_Texture* texture, BlendFunc blend) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target, bool present) : target_(target), present_(present) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target, bool present, SDL_Surface* canvas)
+    : target_(target), present_(present), canvas_(canvas) {
     ensureImageLoader();
     // Pictures drawn larger or smaller than their files are filtered, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -186,9 +187,29 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
     drawQuad(image.texture, nodeToWorld, rect, {color.r, color.g, color.b, opacity});
 }
 
+const ParticlePicture* SdlRenderer::canvasPicture(const std::string& path) {
+    auto found = canvasPictures_.find(path);
+    if (found == canvasPictures_.end()) {
+        std::optional<ParticlePicture> picture;
+        if (auto image = readImage(path)) {
+            picture.emplace(std::move(*image));
+        } else {
+            log("cannot draw %s: %s", path.c_str(), SDL_GetError());
+        }
+        found = canvasPictures_.emplace(path, std::move(picture)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 void SdlRenderer::drawParticles(const Texture* texture, const std::vector<ParticleQuad>& quads,
                                 const AffineTransform& nodeToWorld, BlendFunc blend) {
     if (quads.empty()) return;
+    if (canvas_) {
+        const ParticlePicture* image = texture ? canvasPicture(texture->path()) : nullptr;
+        SDL_RenderFlush(target_);  // what SDL has queued lies underneath
+        const AffineTransform flipY{1, 0, 0, -1, 0, height_};
+        if (drawParticlesOnCanvas(canvas_, image, quads, flipY.concat(nodeToWorld), blend)) return;
+    }
     SDL_Texture* t = texture ? picture(texture->path()) : nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -235,6 +256,7 @@ void SdlRenderer::dropAll() {
     for (auto& [path, texture] : pictures_)
         if (texture) SDL_DestroyTexture(texture);
     pictures_.clear();
+    canvasPictures_.clear();
 }
 
 }  // namespace eng::sdl

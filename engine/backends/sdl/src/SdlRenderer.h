@@ -7,18 +7,22 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "eng/Renderer.h"
+#include "CanvasParticles.h"
 
 namespace eng::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
     // `present`: show each finished frame (a window); offscreen targets keep it.
-    SdlRenderer(SDL_Renderer* target, bool present);
+    // `canvas`: the surface a software renderer draws on, when the caller has
+    // it; particles are then drawn into it directly, much faster.
+    SdlRenderer(SDL_Renderer* target, bool present, SDL_Surface* canvas = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -42,6 +46,7 @@ private:
     using TextKey = std::tuple<std::string, int, std::string>;  // font, pixel size, text
 
     SDL_Texture* picture(const std::string& path);
+    const ParticlePicture* canvasPicture(const std::string& path);
     TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
     void dropTexts(bool all);
     void dropAll();
@@ -55,9 +60,11 @@ private:
 
     SDL_Renderer* target_;
     bool present_;
+    SDL_Surface* canvas_;
     float height_ = 0;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
+    std::map<std::string, std::optional<ParticlePicture>> canvasPictures_;  // the particles' pictures, for the canvas
     std::map<TextKey, TextImage> texts_;
 };
 

@@ -1,0 +1,256 @@
+#include "CanvasParticles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+
+namespace eng::sdl {
+
+ParticlePicture::ParticlePicture(RgbaImage image) : image_(std::move(image)) {
+    const float w = float(image_.width), h = float(image_.height);
+    low_.fill(1e9f);
+    high_.fill(-1e9f);
+    for (int y = 0; y < image_.height; ++y) {
+        for (int x = 0; x < image_.width; ++x) {
+            if (image_.at(x, y) == Rgba{}) continue;
+            blank_ = false;
+            // The texel's square, u in [u0, u1) across, v in [v0, v1) down.
+            const float u0 = float(x) / w, u1 = float(x + 1) / w, v0 = float(y) / h, v1 = float(y + 1) / h;
+            const float lows[kBounds] = {u0, v0, u0 + v0, u0 - v1}, highs[kBounds] = {u1, v1, u1 + v1, u1 - v0};
+            for (int i = 0; i < kBounds; ++i) {
+                low_[std::size_t(i)] = std::min(low_[std::size_t(i)], lows[i]);
+                high_[std::size_t(i)] = std::max(high_[std::size_t(i)], highs[i]);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Where each channel sits in a canvas pixel.
+struct Layout {
+    int r, g, b, a;  // bit shifts; a < 0 when the canvas has no alpha
+};
+
+std::optional<int> byteShift(Uint32 mask) {
+    for (int shift = 0; shift <= 24; shift += 8)
+        if (mask == 0xFFu << shift) return shift;
+    return std::nullopt;
+}
+
+std::optional<Layout> layoutOf(const SDL_PixelFormat& f) {
+    if (f.BytesPerPixel != 4) return std::nullopt;
+    auto r = byteShift(f.Rmask), g = byteShift(f.Gmask), b = byteShift(f.Bmask);
+    if (!r || !g || !b) return std::nullopt;
+    int a = -1;
+    if (f.Amask != 0) {
+        auto shift = byteShift(f.Amask);
+        if (!shift) return std::nullopt;
+        a = *shift;
+    }
+    return Layout{*r, *g, *b, a};
+}
+
+// x * y / 255, rounded, for bytes.
+inline int mul255(int x, int y) {
+    int t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline int factor(BlendFactor f, int srcAlpha, int dstAlpha) {
+    switch (f) {
+        case BlendFactor::Zero: return 0;
+        case BlendFactor::One: return 255;
+        case BlendFactor::SrcAlpha: return srcAlpha;
+        case BlendFactor::OneMinusSrcAlpha: return 255 - srcAlpha;
+        case BlendFactor::DstAlpha: return dstAlpha;
+        case BlendFactor::OneMinusDstAlpha: return 255 - dstAlpha;
+    }
+    return 255;
+}
+
+std::uint8_t toByte(float unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
+
+// Texture coordinates in 16.16 fixed point, in texels.
+constexpr float kFixedOne = 65536.0f;
+
+// The blend functions the game uses get a loop of their own; any other goes
+// through the general one.
+enum class Mode { Alpha, Additive, Premultiplied, General };
+
+Mode modeOf(BlendFunc f) {
+    if (f == kBlendAlpha) return Mode::Alpha;
+    if (f == kBlendAdditive) return Mode::Additive;
+    if (f == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}) return Mode::Premultiplied;
+    return Mode::General;
+}
+
+// A function of the canvas's pixel centres, linear along a row: f0 at the
+// row's first pixel, then df more at each step to the right.
+struct Linear {
+    float f0, df;
+};
+
+// The smallest whole number of steps at or past x, for x within [-1, limit + 1].
+inline int stepsUpTo(float x, int limit) {
+    x = std::clamp(x, -1.0f, float(limit) + 1);
+    int whole = int(x);
+    return whole + (float(whole) < x ? 1 : 0);
+}
+
+// Narrows the steps [first, last] of a row to those where low <= f < high.
+bool clipSpan(Linear f, float low, float high, int& first, int& last) {
+    if (f.df == 0) return f.f0 >= low && f.f0 < high;
+    const float toStep = 1 / f.df;
+    float a = (low - f.f0) * toStep, b = (high - f.f0) * toStep;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, stepsUpTo(a, last));
+    last = std::min(last, stepsUpTo(b, last) - 1);
+    return first <= last;
+}
+
+struct Colour {
+    int r, g, b, a;
+};
+
+class Painter {
+public:
+    Painter(SDL_Surface* canvas, Layout layout, const ParticlePicture* picture, BlendFunc blend)
+        : canvas_(canvas), layout_(layout), picture_(picture), blend_(blend), mode_(modeOf(blend)) {
+        if (picture) {
+            low_ = picture->low();
+            high_ = picture->high();
+        } else {
+            low_ = {0, 0, 0, -1};
+            high_ = {1, 1, 2, 1};
+        }
+    }
+
+    void quad(const ParticleQuad& q, const AffineTransform& toCanvas) {
+        switch (mode_) {
+            case Mode::Alpha: quadIn<Mode::Alpha>(q, toCanvas); break;
+            case Mode::Additive: quadIn<Mode::Additive>(q, toCanvas); break;
+            case Mode::Premultiplied: quadIn<Mode::Premultiplied>(q, toCanvas); break;
+            case Mode::General: quadIn<Mode::General>(q, toCanvas); break;
+        }
+    }
+
+private:
+    template <Mode M>
+    void quadIn(const ParticleQuad& q, const AffineTransform& toCanvas) {
+        // The quad's corners as the accelerated path draws them: centred on the
+        // particle, turned clockwise (y up), the texture upright at no turn.
+        const float half = q.size / 2;
+        const double radians = -double(q.rotation) * std::numbers::pi / 180.0;
+        const float cs = float(std::cos(radians)), sn = float(std::sin(radians));
+        auto corner = [&](float x, float y) {
+            return toCanvas.apply({q.position.x + x * cs - y * sn, q.position.y + x * sn + y * cs});
+        };
+        const Vec2 bottomLeft = corner(-half, -half), bottomRight = corner(half, -half);
+        const Vec2 topRight = corner(half, half), topLeft = corner(-half, half);
+        // Canvas point p = topLeft + u * across + v * down, with u and v in [0, 1).
+        const Vec2 across = bottomRight - bottomLeft, down = bottomLeft - topLeft;
+        const float det = across.x * down.y - across.y * down.x;
+        if (std::abs(det) < 1e-6f) return;
+        const float duDx = down.y / det, dvDx = -across.y / det;
+
+        const float minX = std::min({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
+        const float maxX = std::max({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
+        const float minY = std::min({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
+        const float maxY = std::max({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
+        const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(canvas_->w - 1, int(std::ceil(maxX)));
+        const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(canvas_->h - 1, int(std::ceil(maxY)));
+        if (x0 > x1 || y0 > y1) return;
+
+        const Colour colour{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
+        const int width = picture_ ? picture_->image().width : 1, height = picture_ ? picture_->image().height : 1;
+        const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
+        const auto stepU = std::int32_t(duDx * float(width) * kFixedOne);
+        const auto stepV = std::int32_t(dvDx * float(height) * kFixedOne);
+        for (int y = y0; y <= y1; ++y) {
+            // u and v at the centre of the row's first pixel; the row keeps to
+            // the part of the picture that has colour.
+            const float px = float(x0) + 0.5f - topLeft.x, py = float(y) + 0.5f - topLeft.y;
+            const Linear u{(px * down.y - py * down.x) / det, duDx}, v{(across.x * py - across.y * px) / det, dvDx};
+            const Linear sum{u.f0 + v.f0, u.df + v.df}, difference{u.f0 - v.f0, u.df - v.df};
+            int first = 0, last = x1 - x0;
+            if (!clipSpan(u, low_[0], high_[0], first, last) || !clipSpan(v, low_[1], high_[1], first, last) ||
+                !clipSpan(sum, low_[2], high_[2], first, last) ||
+                !clipSpan(difference, low_[3], high_[3], first, last))
+                continue;
+            auto* pixel = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(canvas_->pixels) +
+                                                    std::ptrdiff_t(y) * canvas_->pitch) + x0 + first;
+            auto fu = std::int32_t((u.f0 + u.df * float(first)) * float(width) * kFixedOne);
+            auto fv = std::int32_t((v.f0 + v.df * float(first)) * float(height) * kFixedOne);
+            for (int k = first; k <= last; ++k, ++pixel, fu += stepU, fv += stepV) {
+                if (!texels) {
+                    plot<M>(*pixel, colour.r, colour.g, colour.b, colour.a);
+                    continue;
+                }
+                const int tx = std::clamp(fu >> 16, 0, width - 1), ty = std::clamp(fv >> 16, 0, height - 1);
+                const Rgba& t = texels[std::size_t(ty) * std::size_t(width) + std::size_t(tx)];
+                if (addsNothing<M>(t)) continue;
+                plot<M>(*pixel, mul255(colour.r, t.r), mul255(colour.g, t.g), mul255(colour.b, t.b),
+                        mul255(colour.a, t.a));
+            }
+        }
+    }
+
+    // A texel that leaves the canvas as it is: no coverage, and for a
+    // source factor of one, no colour either.
+    template <Mode M>
+    static bool addsNothing(const Rgba& t) {
+        if constexpr (M == Mode::Alpha || M == Mode::Additive) return t.a == 0;
+        if constexpr (M == Mode::Premultiplied) return t == Rgba{};
+        return false;
+    }
+
+    template <Mode M>
+    void plot(Uint32& pixel, int r, int g, int b, int a) const {
+        const Uint32 d = pixel;
+        const int dr = int(d >> layout_.r) & 0xFF, dg = int(d >> layout_.g) & 0xFF, db = int(d >> layout_.b) & 0xFF;
+        const int da = layout_.a >= 0 ? int(d >> layout_.a) & 0xFF : 255;
+        int fs, fd;
+        if constexpr (M == Mode::Alpha) {
+            fs = a, fd = 255 - a;
+        } else if constexpr (M == Mode::Additive) {
+            fs = a, fd = 255;
+        } else if constexpr (M == Mode::Premultiplied) {
+            fs = 255, fd = 255 - a;
+        } else {
+            fs = factor(blend_.src, a, da), fd = factor(blend_.dst, a, da);
+        }
+        auto mix = [fs, fd](int s, int t) { return std::min(255, mul255(s, fs) + mul255(t, fd)); };
+        Uint32 out = Uint32(mix(r, dr)) << layout_.r | Uint32(mix(g, dg)) << layout_.g | Uint32(mix(b, db)) << layout_.b;
+        // Alpha piles up as in normal blending, so an opaque canvas stays opaque.
+        if (layout_.a >= 0) out |= Uint32(std::min(255, a + mul255(da, 255 - a))) << layout_.a;
+        pixel = out;
+    }
+
+    SDL_Surface* canvas_;
+    Layout layout_;
+    const ParticlePicture* picture_;
+    BlendFunc blend_;
+    Mode mode_;
+    std::array<float, ParticlePicture::kBounds> low_{}, high_{};
+};
+
+}  // namespace
+
+bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
+                           const AffineTransform& nodeToCanvas, BlendFunc blend) {
+    auto layout = layoutOf(*canvas->format);
+    if (!layout) return false;
+    if (picture && picture->isBlank()) return true;
+    if (SDL_LockSurface(canvas) != 0) return false;
+    Painter painter(canvas, *layout, picture, blend);
+    for (const ParticleQuad& q : quads) painter.quad(q, nodeToCanvas);
+    SDL_UnlockSurface(canvas);
+    return true;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Particles drawn by the CPU straight into the surface that SDL's software
+// renderer draws on. SDL rasterises textured, blended triangles through a
+// generic per-pixel path; this loop does the same work for the many small
+// quads of a particle system several times faster. Each pixel whose centre
+// lies in a quad takes the nearest texel, modulated by the particle's
+// colour, and is blended with the system's own blend function.
+#include <array>
+#include <vector>
+
+#include "eng/Geometry.h"
+#include "eng/ParticleSystem.h"
+#include "eng_sdl/RgbaImage.h"
+
+struct SDL_Surface;
+
+namespace eng::sdl {
+
+// A particle's picture and the part of it that has any colour: bounds on u,
+// v, u + v and u - v (texture coordinates, 0..1 across and down) outside of
+// which every texel is fully transparent black, so nothing there is drawn.
+class ParticlePicture {
+public:
+    explicit ParticlePicture(RgbaImage image);
+    const RgbaImage& image() const { return image_; }
+    bool isBlank() const { return blank_; }
+    static constexpr int kBounds = 4;  // u, v, u + v, u - v
+    const std::array<float, kBounds>& low() const { return low_; }
+    const std::array<float, kBounds>& high() const { return high_; }
+
+private:
+    RgbaImage image_;
+    bool blank_ = true;
+    std::array<float, kBounds> low_{}, high_{};
+};
+
+// `nodeToCanvas` maps the quads' space to the canvas's pixels (y down).
+// A null picture draws plain coloured quads. False, with nothing drawn, for
+// a canvas that is not 32 bits a pixel with 8-bit channels.
+bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
+                           const AffineTransform& nodeToCanvas, BlendFunc blend);
+
+}  // namespace eng::sdl
