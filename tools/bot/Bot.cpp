@@ -44,6 +44,7 @@ struct Visit {
     int stage;
     bool harder;
     double start;
+    bool playedToWin;
     bool ended = false;
 };
 
@@ -64,8 +65,8 @@ public:
             const eng::Scene* running = director.getRunningScene();
             Screen screen(running);
             if (running != scene) {
-                sceneStarted(screen, scene == nullptr);
                 policy_->sceneStarted(screen);
+                sceneStarted(screen, scene == nullptr);
                 scene = running;
                 lastProgress = director.gameTime();
             }
@@ -74,6 +75,7 @@ public:
                 lastProgress = director.gameTime();
             }
             if (checks_.failure()) return *checks_.failure();
+            if (failure_) return *failure_;
             if (stats_.played() >= options_.stages) break;
             if (director.gameTime() - lastProgress > kLongestStage) {
                 return "stuck: nothing happened for " + std::to_string(int(kLongestStage)) + " s of game time";
@@ -107,7 +109,7 @@ private:
             if (!gameOpen_) stats_.gameStarted();
             gameOpen_ = true;
             bool harder = GamePrefs::instace()->wonLastTime[stage - 1] && Stats::hasHarderVariant(stage);
-            visit_ = Visit{stage, harder, eng::Director::instance().gameTime()};
+            visit_ = Visit{stage, harder, eng::Director::instance().gameTime(), policy_->playsToWin()};
         }
         // The launch scene ran at once, without a replacement to compare with.
         if (launch) return;
@@ -121,6 +123,7 @@ private:
         bool gameOver = screen.shows("result_gameOver.png");
         stats_.stageEnded(visit_->stage, visit_->harder, won, eng::Director::instance().gameTime() - visit_->start);
         if (won) stats_.scoreSeen(GamePrefs::instace()->score);
+        if (visit_->playedToWin && !won) failure_ = "the perfect player lost this stage";
         if (gameOver) gameOpen_ = false;
         checks_.resultShown(won, gameOver);
     }
@@ -132,6 +135,7 @@ private:
     Stats stats_;
     SoakChecks checks_;
     std::optional<Visit> visit_;
+    std::optional<std::string> failure_;
     bool gameOpen_ = false;
 };
 

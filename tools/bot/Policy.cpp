@@ -18,6 +18,7 @@ public:
             flow_.act(screen, controls);
         }
     }
+    bool playsToWin() const override { return true; }
 
 private:
     std::unique_ptr<StagePlayer> stage_;
@@ -50,6 +51,7 @@ public:
         last_ = &turn;
         turn.act(screen, controls);
     }
+    bool playsToWin() const override { return perfectsTurn_; }
 
 private:
     PerfectPolicy perfect_;

@@ -13,6 +13,8 @@ public:
     // A new scene is on screen.
     virtual void sceneStarted(const Screen& screen) = 0;
     virtual void act(const Screen& screen, Controls& controls) = 0;
+    // The stage now on screen is played to a win: losing it is a fault.
+    virtual bool playsToWin() const { return false; }
 };
 
 std::unique_ptr<Policy> makePolicy(PolicyKind kind);
