@@ -36,7 +36,8 @@ std::unique_ptr<RenderTarget> RenderTarget::open(TargetKind kind, int width, int
     }
     SDL_RendererInfo info;
     target->driver_ = SDL_GetRendererInfo(target->sdlRenderer_, &info) == 0 ? info.name : "?";
-    target->renderer_ = std::make_unique<eng::sdl::SdlRenderer>(target->sdlRenderer_, kind == TargetKind::Window);
+    target->renderer_ = std::make_unique<eng::sdl::SdlRenderer>(target->sdlRenderer_, kind == TargetKind::Window,
+                                                                 target->surface_);
     return target;
 }
 

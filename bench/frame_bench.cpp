@@ -15,33 +15,33 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-// Steps a moment frame after frame; one that ends is begun again off the clock.
+// Steps a moment frame after frame; one that ends is begun again.
 class MomentLoop {
 public:
     explicit MomentLoop(Moment moment) : moment_(moment) { begin(); }
 
-    void frame(benchmark::State& state) {
-        if (run_->over()) {
-            state.PauseTiming();
-            begin();
-            state.ResumeTiming();
-        }
-        run_->frame();
-    }
-
-private:
+    bool over() const { return run_->over(); }
+    void frame() { run_->frame(); }
     void begin() {
         run_.reset();  // one session at a time: the engine is the process's
         run_ = std::make_unique<MomentRun>(moment_, kWidth, kHeight);
     }
 
+private:
     Moment moment_;
     std::unique_ptr<MomentRun> run_;
 };
 
 void frameUpdate(benchmark::State& state, Moment moment) {
     MomentLoop loop(moment);
-    for (auto _ : state) loop.frame(state);
+    for (auto _ : state) {
+        if (loop.over()) {
+            state.PauseTiming();
+            loop.begin();
+            state.ResumeTiming();
+        }
+        loop.frame();
+    }
 }
 
 void frameRender(benchmark::State& state, Moment moment, TargetKind kind) {
@@ -55,7 +55,8 @@ void frameRender(benchmark::State& state, Moment moment, TargetKind kind) {
     target->drawFrame();  // pictures are read on their first draw, not in the figure
     for (auto _ : state) {
         state.PauseTiming();
-        loop.frame(state);
+        if (loop.over()) loop.begin();
+        loop.frame();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         target->drawFrame();
