@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <utility>
 
 #include "SdlRenderer.h"
 #include "SdlSubsystems.h"
+#include "eng_sdl/InputTranslator.h"
 
 namespace eng::sdl {
 
@@ -19,19 +21,21 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+// A surface larger than the screen's free area opens in a window scaled down
+// to fit it, so that the whole frame is seen.
+std::pair<int, int> fittingWindowSize(int width, int height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    double fit = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
+    return {std::max(1, int(width * fit)), std::max(1, int(height * fit))};
+}
 }  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
-    Size surface;
-    bool background = false;
-    // The game gets single touches: whichever of the mouse or one finger came
-    // first is followed until it lifts, the others are ignored meanwhile.
-    enum class Pointer { None, Mouse, Finger } pointer = Pointer::None;
-    SDL_FingerID finger = 0;
-    std::deque<WindowEvent> pending;
+    std::optional<InputTranslator> input;
 
     ~Impl() {
         renderer.reset();
@@ -40,94 +44,40 @@ struct Window::Impl {
         releaseSubsystem(SDL_INIT_VIDEO);
     }
 
-    // Surface pixels from the renderer's logical (letterboxed, y-down) coordinates.
-    Vec2 fromLogical(float x, float y) const { return {x, surface.height - y}; }
-    // Finger coordinates arrive normalised over the logical surface.
-    Vec2 fromFinger(float x, float y) const {
-        return fromLogical(x * (surface.width - 1), y * (surface.height - 1));
-    }
-
-    void push(Kind kind, Vec2 at = {}) { pending.push_back({kind, at}); }
-
-    void goBackground() {
-        if (background) return;
-        if (pointer != Pointer::None) push(Kind::TouchCancelled);
-        pointer = Pointer::None;
-        background = true;
-        push(Kind::Background);
-    }
-    void goForeground() {
-        if (!background) return;
-        background = false;
-        push(Kind::Foreground);
-    }
-
     void onWindowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: goBackground(); break;
+            case SDL_WINDOWEVENT_HIDDEN: input->visibility(false); break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: goForeground(); break;
+            case SDL_WINDOWEVENT_MAXIMIZED: input->visibility(true); break;
             default: break;
-        }
-    }
-
-    void onMouseButton(const SDL_MouseButtonEvent& e) {
-        // Touches already come as fingers; SDL's mouse copies of them are skipped.
-        if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID) return;
-        Vec2 at = fromLogical(float(e.x), float(e.y));
-        if (e.type == SDL_MOUSEBUTTONDOWN && pointer == Pointer::None) {
-            pointer = Pointer::Mouse;
-            push(Kind::TouchBegan, at);
-        } else if (e.type == SDL_MOUSEBUTTONUP && pointer == Pointer::Mouse) {
-            pointer = Pointer::None;
-            push(Kind::TouchEnded, at);
-        }
-    }
-
-    void onMouseMotion(const SDL_MouseMotionEvent& e) {
-        if (pointer == Pointer::Mouse && e.which != SDL_TOUCH_MOUSEID)
-            push(Kind::TouchMoved, fromLogical(float(e.x), float(e.y)));
-    }
-
-    void onFinger(const SDL_TouchFingerEvent& e) {
-        Vec2 at = fromFinger(e.x, e.y);
-        if (e.type == SDL_FINGERDOWN && pointer == Pointer::None) {
-            pointer = Pointer::Finger;
-            finger = e.fingerId;
-            push(Kind::TouchBegan, at);
-        } else if (pointer == Pointer::Finger && e.fingerId == finger) {
-            if (e.type == SDL_FINGERMOTION) push(Kind::TouchMoved, at);
-            if (e.type == SDL_FINGERUP) {
-                pointer = Pointer::None;
-                push(Kind::TouchEnded, at);
-            }
         }
     }
 
     void translate(const SDL_Event& e) {
+        using Phase = InputTranslator::FingerPhase;
         switch (e.type) {
-            case SDL_QUIT: push(Kind::Quit); break;
+            case SDL_QUIT: input->push({Kind::Quit, {}}); break;
             case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
-            case SDL_APP_WILLENTERBACKGROUND: goBackground(); break;
-            case SDL_APP_DIDENTERFOREGROUND: goForeground(); break;
+            case SDL_APP_WILLENTERBACKGROUND: input->visibility(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: input->visibility(true); break;
+            // Touches come as fingers; SDL's mouse copies of them are skipped.
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: onMouseButton(e.button); break;
-            case SDL_MOUSEMOTION: onMouseMotion(e.motion); break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: onFinger(e.tfinger); break;
-            case SDL_RENDER_DEVICE_RESET: push(Kind::DeviceReset); break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    input->mouseButton(e.type == SDL_MOUSEBUTTONDOWN, {float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input->mouseMotion({float(e.motion.x), float(e.motion.y)});
+                break;
+            // SDL gives finger coordinates over the letterboxed surface already.
+            case SDL_FINGERDOWN: input->finger(Phase::Down, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}); break;
+            case SDL_FINGERMOTION: input->finger(Phase::Motion, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}); break;
+            case SDL_FINGERUP: input->finger(Phase::Up, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}); break;
+            case SDL_RENDER_DEVICE_RESET: input->push({Kind::DeviceReset, {}}); break;
             default: break;
         }
-    }
-
-    std::optional<WindowEvent> next() {
-        if (pending.empty()) return std::nullopt;
-        WindowEvent e = pending.front();
-        pending.pop_front();
-        return e;
     }
 };
 
@@ -137,10 +87,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->surface = surface;
+    impl->input.emplace(surface);
     int width = int(std::lround(surface.width)), height = int(std::lround(surface.height));
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    auto [windowWidth, windowHeight] = fittingWindowSize(width, height);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                    windowHeight, flags);
     if (impl->window) impl->sdlRenderer = createRenderer(impl->window);
     if (!impl->sdlRenderer) {
         error = SDL_GetError();
@@ -164,17 +116,17 @@ Renderer& Window::renderer() { return *impl_->renderer; }
 
 std::optional<WindowEvent> Window::poll() {
     SDL_Event e;
-    while (impl_->pending.empty() && SDL_PollEvent(&e)) impl_->translate(e);
-    return impl_->next();
+    while (impl_->input->empty() && SDL_PollEvent(&e)) impl_->translate(e);
+    return impl_->input->next();
 }
 
 std::optional<WindowEvent> Window::wait(double seconds) {
-    if (impl_->pending.empty()) {
+    if (impl_->input->empty()) {
         SDL_Event e;
         int got = seconds < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::ceil(seconds * 1000)));
         if (got) impl_->translate(e);
     }
-    return impl_->next();
+    return impl_->input->next();
 }
 
 std::optional<Size> displaySize() {

@@ -8,23 +8,9 @@
 
 #include "eng/Geometry.h"
 #include "eng/Renderer.h"
+#include "eng_sdl/WindowEvent.h"
 
 namespace eng::sdl {
-
-struct WindowEvent {
-    enum class Kind {
-        Quit,          // the window was closed
-        Background,    // minimised or hidden
-        Foreground,    // restored or shown again
-        TouchBegan,
-        TouchMoved,
-        TouchEnded,
-        TouchCancelled,
-        DeviceReset,   // the renderer lost its textures and made them again
-    };
-    Kind kind;
-    Vec2 location;  // touches: surface pixels, y up
-};
 
 class Window {
 public:

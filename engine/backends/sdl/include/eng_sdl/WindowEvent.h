@@ -1,0 +1,22 @@
+#pragma once
+// What the desktop window tells the game: its single touch and its comings and goings.
+#include "eng/Geometry.h"
+
+namespace eng::sdl {
+
+struct WindowEvent {
+    enum class Kind {
+        Quit,          // the window was closed
+        Background,    // minimised or hidden
+        Foreground,    // restored or shown again
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        DeviceReset,   // the renderer lost its textures and made them again
+    };
+    Kind kind;
+    Vec2 location;  // touches: surface pixels, y up
+};
+
+}  // namespace eng::sdl
