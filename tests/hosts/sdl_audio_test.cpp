@@ -38,7 +38,9 @@ void writeTone(const std::string& path, double seconds) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(16000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        u16(std::uint16_t(std::int16_t(16000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
+    }
 }
 
 // Sets an environment variable for the life of the object.

@@ -21,6 +21,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+
 // A surface larger than the screen's free area opens in a window scaled down
 // to fit it, so that the whole frame is seen.
 std::pair<int, int> fittingWindowSize(int width, int height) {
