@@ -28,8 +28,9 @@ constexpr int kLongestWaitMicros = 5000;
 constexpr int kExitDamageFound = 3;
 constexpr int kExitNotSaved = 4;
 
-// Every key holds the generation, so a file mixed from two saves shows.
-[[noreturn]] void saveForever(const std::string& path) {
+// Every key holds the generation, so a file mixed from two saves shows. The
+// first save done is reported on `saved`, so that the kill falls among saves.
+[[noreturn]] void saveForever(const std::string& path, int saved) {
     eng::setLogSink({});
     auto& store = eng::UserDefault::instance();
     store.setFilePath(path);
@@ -39,6 +40,11 @@ constexpr int kExitNotSaved = 4;
         for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("key" + std::to_string(k), generation);
         store.setBoolForKey("odd", generation % 2 == 1);
         if (!store.flush()) _exit(kExitNotSaved);
+        if (saved >= 0) {
+            if (write(saved, "s", 1) != 1) _exit(kExitNotSaved);
+            close(saved);
+            saved = -1;
+        }
     }
 }
 
@@ -76,27 +82,33 @@ TEST(CrashStoreTest, KilledWhileSavingTheFileIsAlwaysOneWholeGeneration) {
     const std::string path = dir.file("store.json");
     std::mt19937 rng(20261231);
     std::uniform_int_distribution<int> wait(0, kLongestWaitMicros);
-    int lastSeen = 0, advanced = 0;
+    int lastSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) saveForever(path);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait(rng)));
+        if (writer == 0) {
+            close(pipeEnds[0]);
+            saveForever(path, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        char report = 0;
+        bool saved = read(pipeEnds[0], &report, 1) == 1;
+        close(pipeEnds[0]);
+        if (saved) std::this_thread::sleep_for(std::chrono::microseconds(wait(rng)));
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status)
                                          << " after " << kill << " kills (3: damage found, 4: not saved)";
 
-        if (lastSeen == 0 && !std::filesystem::exists(path)) continue;  // killed before its first save
         Reading r = readStore(path);
         ASSERT_EQ(r.problem, "") << "after kill " << kill << ":\n" << readTextFile(path);
-        ASSERT_GE(r.generation, lastSeen) << "after kill " << kill << " the file went back a generation";
-        advanced += r.generation > lastSeen;
+        // Each writer saved at least once before it was killed.
+        ASSERT_GT(r.generation, lastSeen) << "after kill " << kill;
         lastSeen = r.generation;
     }
-    // Most writers lived long enough to save, so the kills fell among the saves.
-    EXPECT_GT(advanced, kKills / 2);
     // Opening the store again clears what the last kill left half-saved; no
     // damaged file was ever found and moved aside.
     eng::setLogSink({});
