@@ -13,6 +13,7 @@ struct Window {
     const char* name;
     const char* size;
 };
+void PrintTo(const Window& w, std::ostream* os) { *os << w.size; }
 
 class PerfectBotTest : public ::testing::TestWithParam<Window> {};
 

@@ -46,13 +46,6 @@ ParsedBotOptions failure(std::string message) {
 
 }  // namespace
 
-const char* policyName(PolicyKind policy) {
-    for (const auto& [name, kind] : policies()) {
-        if (kind == policy) return name.c_str();
-    }
-    return "?";
-}
-
 ParsedBotOptions parseBotOptions(const std::vector<std::string>& args) {
     ParsedBotOptions parsed;
     BotOptions& o = parsed.options;

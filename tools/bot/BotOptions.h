@@ -26,4 +26,3 @@ struct ParsedBotOptions {
 ParsedBotOptions parseBotOptions(const std::vector<std::string>& args);
 
 std::string botUsageText();
-const char* policyName(PolicyKind policy);

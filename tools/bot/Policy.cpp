@@ -3,9 +3,10 @@
 #include "Flow.h"
 #include "StagePlayer.h"
 
-bool stageInPlay(const Screen& screen) { return screen.stageNumber() != 0 && !screen.shows("result_bg.png"); }
-
 namespace {
+
+// A stage is being played: on screen and not yet ended by its result.
+bool stageInPlay(const Screen& screen) { return screen.stageNumber() != 0 && !screen.shows("result_bg.png"); }
 
 // Wins every stage, and plays on between stages.
 class PerfectPolicy : public Policy {

@@ -19,6 +19,3 @@ public:
 
 std::unique_ptr<Policy> makePolicy(PolicyKind kind);
 std::unique_ptr<Policy> makeRandomPolicy();
-
-// A stage is being played: on screen and not yet ended by its result.
-bool stageInPlay(const Screen& screen);
