@@ -27,7 +27,7 @@ std::string AudioEngine::resolve(const std::string& file, bool& found) {
 
 void AudioEngine::record(AudioEvent e) {
     e.time = Director::instance().gameTime();
-    events_.push_back(e);
+    if (recording_) events_.push_back(e);
     if (listener_) listener_(e);  // its own copy: a listener may play sounds too
 }
 
@@ -85,6 +85,7 @@ void AudioEngine::reset() {
     missing_.clear();
     music_.clear();
     musicPaused_ = false;
+    recording_ = true;
     nextId_ = 1;
 }
 

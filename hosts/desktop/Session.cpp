@@ -138,6 +138,7 @@ void Session::setUpEngine() {
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(assets + "/sounds");
     audio.setBackend(soundDevice(options_));
+    audio.setRecording(false);  // the audio log follows the listener; nothing piles up in memory
     audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
 
     const std::string folder = storeFolder(options_);

@@ -163,3 +163,13 @@ TEST(HeadlessAudio, AcceptsExistingFilesOnly) {
     EXPECT_FALSE(headless.playEffect(dir.file("b.ogg"), false, 2));
     EXPECT_FALSE(headless.playEffect(dir.path(), false, 3));
 }
+
+TEST_F(AudioTest, WithRecordingOffTheListenerStillHearsEverythingAndNothingIsKept) {
+    std::vector<std::string> heard;
+    audio().setListener([&](const eng::AudioEvent& e) { heard.push_back(eng::formatAudioEvent(e)); });
+    audio().setRecording(false);
+    audio().playEffect("missing.ogg");
+    audio().stopAllEffects();
+    EXPECT_TRUE(audio().events().empty());
+    EXPECT_EQ(heard.size(), 2u);
+}

@@ -52,6 +52,9 @@ public:
 
     const std::string& currentMusic() const { return music_; }
     bool isMusicPaused() const { return musicPaused_; }
+    // Keeping every event in memory is for tests; a long-running host turns it
+    // off and follows the listener instead.
+    void setRecording(bool on) { recording_ = on; if (!on) events_.clear(); }
     const std::vector<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // Sound names the game asked for that do not exist in the search path (each once).
@@ -72,6 +75,7 @@ private:
     std::vector<std::string> missing_;
     std::string music_;
     bool musicPaused_ = false;
+    bool recording_ = true;
     unsigned nextId_ = 1;
 };
 
