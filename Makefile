@@ -11,8 +11,9 @@ PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
             libfontconfig-dev fonts-liberation fontconfig xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
+BENCH_PACKAGES := love xdotool
 
-.PHONY: deps asset-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
+.PHONY: deps asset-deps bench-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -37,6 +38,9 @@ deps:
 asset-deps:
 	$(call install_packages,$(ASSET_PACKAGES))
 
+bench-deps:
+	$(call install_packages,$(BENCH_PACKAGES))
+
 configure: deps
 	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake --preset release
 
@@ -59,8 +63,8 @@ asan-test: deps
 assets: asset-deps
 	bash tools/assets/build.sh
 
-bench: build
-	@[ -x tools/bench/run.sh ] && bash tools/bench/run.sh $(BUILD_DIR) || echo "no benchmarks yet"
+bench: build bench-deps
+	bash tools/bench/run.sh $(BUILD_DIR)
 
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
 # address and undefined-behaviour sanitizers, then the perfect bot at both

@@ -51,12 +51,13 @@ RenderTarget::~RenderTarget() {
     }
 }
 
-void RenderTarget::drawFrame() {
+void RenderTarget::drawFrame(bool wait) {
     auto& director = eng::Director::instance();
     eng::Renderer* own = director.getRenderer();
     director.setRenderer(renderer_.get());
     director.drawScene();
     director.setRenderer(own);
+    if (!wait) return;
     // Reading back a pixel waits for a renderer that works behind the caller's back.
     std::uint32_t pixel = 0;
     SDL_Rect one{0, 0, 1, 1};

@@ -26,9 +26,9 @@ public:
     eng::Renderer& renderer() { return *renderer_; }
     // SDL's name for the renderer ("software", "opengl", ...).
     const std::string& driverName() const { return driver_; }
-    // Draws the director's running scene, shows it in a window, and waits
-    // until the renderer has really finished the frame.
-    void drawFrame();
+    // Draws the director's running scene and shows it in a window; with
+    // `wait`, returns only when the renderer has really finished the frame.
+    void drawFrame(bool wait = true);
 
 private:
     RenderTarget() = default;

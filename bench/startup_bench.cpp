@@ -1,0 +1,120 @@
+// Start-up: from starting the loorush program to its first frame (the main
+// menu) on screen, in a real window. Runs the program several times on the
+// same saved game; the first run (the first launch, which also warms the
+// file cache) is not counted. Needs a display (xvfb-run). Arguments after
+// RUNS go to loorush; the program's own output is dropped.
+//   loorush-startup-bench LOORUSH PROBE_LIBRARY RUNS [LOORUSH_ARGS...]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Launch {
+    double firstFrameMs = -1, exitMs = -1;
+};
+
+// One run of the program on a script of a single frame.
+Launch launchOnce(const std::string& program, const std::string& probe, const std::filesystem::path& folder,
+                  const std::vector<std::string>& extraArgs) {
+    const std::string script = (folder / "one-frame.txt").string();
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("LD_PRELOAD=" + probe);
+    env.push_back("LOORUSH_FIRST_FRAME_FD=" + std::to_string(pipeFds[1]));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args{program, "--script", script, "--data-dir", (folder / "data").string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const long long start = monotonicNanoseconds();
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        return {};
+    }
+    std::string reported;
+    char buffer[64];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, std::size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Launch launch;
+    launch.exitMs = double(monotonicNanoseconds() - start) / 1e6;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !reported.empty())
+        launch.firstFrameMs = double(std::atoll(reported.c_str()) - start) / 1e6;
+    return launch;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: loorush-startup-bench LOORUSH PROBE_LIBRARY RUNS [LOORUSH_ARGS...]\n";
+        return 2;
+    }
+    const int runs = std::atoi(argv[3]);
+    if (runs < 1) {
+        std::cerr << "loorush-startup-bench: RUNS must be a positive number, got " << argv[3] << "\n";
+        return 2;
+    }
+    const std::vector<std::string> extraArgs(argv + 4, argv + argc);
+    const auto folder = std::filesystem::temp_directory_path() / ("loorush-startup-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "one-frame.txt") << "wait 0.0167\nquit\n";
+    std::vector<double> firstFrames, exits;
+    for (int i = 0; i <= runs; ++i) {
+        Launch launch = launchOnce(argv[1], argv[2], folder, extraArgs);
+        if (launch.firstFrameMs < 0) {
+            std::cerr << "loorush-startup-bench: the program showed no frame (is there a display?)\n";
+            std::filesystem::remove_all(folder);
+            return 1;
+        }
+        if (i == 0) continue;  // warms the file cache
+        firstFrames.push_back(launch.firstFrameMs);
+        exits.push_back(launch.exitMs);
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("runs %d first_frame_ms_median %.1f first_frame_ms_min %.1f first_frame_ms_max %.1f exit_ms_median %.1f\n",
+                runs, median(firstFrames), *std::min_element(firstFrames.begin(), firstFrames.end()),
+                *std::max_element(firstFrames.begin(), firstFrames.end()), median(exits));
+    return 0;
+}
