@@ -38,6 +38,14 @@ TEST(IdleBotTest, LosesEveryStageThreeAGame) {
     EXPECT_EQ(r.summary, "stages 30 won 0 lost 30 games 10 best 0");
 }
 
+// A soak failure can be replayed from its seed.
+TEST(BotProgramTest, TheSameSeedPlaysTheSameRun) {
+    const std::vector<std::string> args{"--policy", "random", "--stages", "60", "--seed", "77"};
+    BotRunResult first = runBot(args), second = runBot(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(second.out, first.out);
+}
+
 TEST(BotProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
     BotRunResult r = runBot({"--policy", "perfect", "--stages", "many"});
     EXPECT_EQ(r.exitCode, 2);

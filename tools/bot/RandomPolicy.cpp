@@ -1,6 +1,7 @@
 // Hands that do anything at any moment: taps, drags, holds and scribbles
 // anywhere on the screen, on stages, buttons and dialogs alike, now and then
-// a trip to the background. A third of the gestures start on a button, so
+// a trip to the background (after which the drawing surface is sometimes
+// made anew, as a phone does). A third of the gestures start on a button, so
 // that the game moves on. The one button it leaves alone is the exit
 // dialog's yes, which would close the app and end the run: over that dialog
 // it only taps, and never on yes.
@@ -17,7 +18,10 @@ public:
 
     void act(const Screen& screen, Controls& controls) override {
         if (backgroundFrames_ > 0) {
-            if (--backgroundFrames_ == 0) controls.session.foreground();
+            if (--backgroundFrames_ > 0) return;
+            // Back from the background the phone may have made the drawing surface anew.
+            if (controls.chance(0.5)) controls.session.surfaceRecreated();
+            controls.session.foreground();
             return;
         }
         if (framesLeft_ > 0) {
