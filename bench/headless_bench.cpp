@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         std::cerr << "loorush-headless-bench: the bot printed no summary\n";
         return 1;
     }
-    std::cout << "policy " << policyName(parsed.options.policy) << " stages " << summary[1] << " games "
-              << summary[2] << " game_seconds " << gameSeconds << " cpu_seconds " << cpu
+    std::cout << "stages " << summary[1] << " games " << summary[2] << " game_seconds " << gameSeconds << " cpu_seconds " << cpu
               << " game_seconds_per_cpu_second " << (cpu > 0 ? gameSeconds / cpu : 0) << " peak_rss_mib "
               << double(after.ru_maxrss) / 1024 << "\n";
     return 0;
