@@ -33,7 +33,8 @@ namespace {
 
 // Where each channel sits in a canvas pixel.
 struct Layout {
-    int r, g, b, a;  // bit shifts; a < 0 when the canvas has no alpha
+    int r, g, b, a;  // bit shifts; without alpha, a is the unused byte's
+    bool hasAlpha;
 };
 
 std::optional<int> byteShift(Uint32 mask) {
@@ -46,20 +47,35 @@ std::optional<Layout> layoutOf(const SDL_PixelFormat& f) {
     if (f.BytesPerPixel != 4) return std::nullopt;
     auto r = byteShift(f.Rmask), g = byteShift(f.Gmask), b = byteShift(f.Bmask);
     if (!r || !g || !b) return std::nullopt;
-    int a = -1;
-    if (f.Amask != 0) {
-        auto shift = byteShift(f.Amask);
-        if (!shift) return std::nullopt;
-        a = *shift;
-    }
-    return Layout{*r, *g, *b, a};
+    if (*r == *g || *g == *b || *r == *b) return std::nullopt;
+    if (f.Amask == 0) return Layout{*r, *g, *b, 48 - *r - *g - *b, false};
+    auto a = byteShift(f.Amask);
+    if (!a) return std::nullopt;
+    return Layout{*r, *g, *b, *a, true};
 }
 
-// x * y / 255, rounded, for bytes.
-inline int mul255(int x, int y) {
-    int t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
+// The bytes of a pixel as two pairs of lanes, at bits 0 and 16, and 8 and 24.
+constexpr Uint32 kEvenLanes = 0x00FF00FF;
+
+// (s * fs + d * fd) / 255 in each of the four bytes at once, for fs + fd <= 255.
+inline Uint32 mixLanes(Uint32 s, Uint32 fs, Uint32 d, Uint32 fd) {
+    const Uint32 even = (((s & kEvenLanes) * fs + (d & kEvenLanes) * fd + kEvenLanes) >> 8) & kEvenLanes;
+    const Uint32 odd = (((s >> 8) & kEvenLanes) * fs + ((d >> 8) & kEvenLanes) * fd + kEvenLanes) & ~kEvenLanes;
+    return even | odd;
 }
+
+// s + d * fd / 255 in each of the four bytes, each held at 255.
+inline Uint32 addLanes(Uint32 s, Uint32 d, Uint32 fd) {
+    auto pair = [fd](Uint32 sl, Uint32 dl) {  // two lanes at bits 0 and 16
+        const Uint32 sum = sl + (((dl * fd + kEvenLanes) >> 8) & kEvenLanes);
+        const Uint32 over = (sum >> 8) & 0x00010001;
+        return (sum | over * 0xFF) & kEvenLanes;
+    };
+    return pair(s & kEvenLanes, d & kEvenLanes) | pair((s >> 8) & kEvenLanes, (d >> 8) & kEvenLanes) << 8;
+}
+
+// x * y / 255 for bytes, within one of the exact value, and exact at 0 and 255.
+inline int mul255(int x, int y) { return (x * y + 255) >> 8; }
 
 inline int factor(BlendFactor f, int srcAlpha, int dstAlpha) {
     switch (f) {
@@ -89,12 +105,6 @@ Mode modeOf(BlendFunc f) {
     return Mode::General;
 }
 
-// A function of the canvas's pixel centres, linear along a row: f0 at the
-// row's first pixel, then df more at each step to the right.
-struct Linear {
-    float f0, df;
-};
-
 // The smallest whole number of steps at or past x, for x within [-1, limit + 1].
 inline int stepsUpTo(float x, int limit) {
     x = std::clamp(x, -1.0f, float(limit) + 1);
@@ -102,16 +112,30 @@ inline int stepsUpTo(float x, int limit) {
     return whole + (float(whole) < x ? 1 : 0);
 }
 
-// Narrows the steps [first, last] of a row to those where low <= f < high.
-bool clipSpan(Linear f, float low, float high, int& first, int& last) {
-    if (f.df == 0) return f.f0 >= low && f.f0 < high;
-    const float toStep = 1 / f.df;
-    float a = (low - f.f0) * toStep, b = (high - f.f0) * toStep;
-    if (a > b) std::swap(a, b);
-    first = std::max(first, stepsUpTo(a, last));
-    last = std::min(last, stepsUpTo(b, last) - 1);
-    return first <= last;
-}
+// A function of the canvas's pixel centres that is linear in x and y, kept
+// between two bounds: its value at the first pixel of the current row, and
+// how it changes a step to the right and a row down.
+class Bounded {
+public:
+    Bounded(float atFirstPixel, float dx, float dy, float low, float high)
+        : value_(atFirstPixel), dy_(dy), low_(low), high_(high), dx_(dx), toStep_(dx != 0 ? 1 / dx : 0) {}
+
+    // Narrows the steps [first, last] of the current row to those where
+    // low <= f < high; false when none is left.
+    bool clip(int& first, int& last) const {
+        if (dx_ == 0) return value_ >= low_ && value_ < high_;
+        float a = (low_ - value_) * toStep_, b = (high_ - value_) * toStep_;
+        if (a > b) std::swap(a, b);
+        first = std::max(first, stepsUpTo(a, last));
+        last = std::min(last, stepsUpTo(b, last) - 1);
+        return first <= last;
+    }
+    float value() const { return value_; }
+    void nextRow() { value_ += dy_; }
+
+private:
+    float value_, dy_, low_, high_, dx_, toStep_;
+};
 
 struct Colour {
     int r, g, b, a;
@@ -156,7 +180,7 @@ private:
         const Vec2 across = bottomRight - bottomLeft, down = bottomLeft - topLeft;
         const float det = across.x * down.y - across.y * down.x;
         if (std::abs(det) < 1e-6f) return;
-        const float duDx = down.y / det, dvDx = -across.y / det;
+        const float duDx = down.y / det, dvDx = -across.y / det, duDy = -down.x / det, dvDy = across.x / det;
 
         const float minX = std::min({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
         const float maxX = std::max({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
@@ -171,28 +195,31 @@ private:
         const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
         const auto stepU = std::int32_t(duDx * float(width) * kFixedOne);
         const auto stepV = std::int32_t(dvDx * float(height) * kFixedOne);
-        for (int y = y0; y <= y1; ++y) {
-            // u and v at the centre of the row's first pixel; the row keeps to
-            // the part of the picture that has colour.
-            const float px = float(x0) + 0.5f - topLeft.x, py = float(y) + 0.5f - topLeft.y;
-            const Linear u{(px * down.y - py * down.x) / det, duDx}, v{(across.x * py - across.y * px) / det, dvDx};
-            const Linear sum{u.f0 + v.f0, u.df + v.df}, difference{u.f0 - v.f0, u.df - v.df};
+        // u and v at the centre of the first row's first pixel; each row keeps
+        // to the part of the picture that has colour.
+        const float px = float(x0) + 0.5f - topLeft.x, py = float(y0) + 0.5f - topLeft.y;
+        const float u0 = (px * down.y - py * down.x) / det, v0 = (across.x * py - across.y * px) / det;
+        Bounded u(u0, duDx, duDy, low_[0], high_[0]), v(v0, dvDx, dvDy, low_[1], high_[1]);
+        Bounded sum(u0 + v0, duDx + dvDx, duDy + dvDy, low_[2], high_[2]);
+        Bounded difference(u0 - v0, duDx - dvDx, duDy - dvDy, low_[3], high_[3]);
+        for (int y = y0; y <= y1; ++y, u.nextRow(), v.nextRow(), sum.nextRow(), difference.nextRow()) {
             int first = 0, last = x1 - x0;
-            if (!clipSpan(u, low_[0], high_[0], first, last) || !clipSpan(v, low_[1], high_[1], first, last) ||
-                !clipSpan(sum, low_[2], high_[2], first, last) ||
-                !clipSpan(difference, low_[3], high_[3], first, last))
+            if (!u.clip(first, last) || !v.clip(first, last) || !sum.clip(first, last) ||
+                !difference.clip(first, last))
                 continue;
             auto* pixel = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(canvas_->pixels) +
                                                     std::ptrdiff_t(y) * canvas_->pitch) + x0 + first;
-            auto fu = std::int32_t((u.f0 + u.df * float(first)) * float(width) * kFixedOne);
-            auto fv = std::int32_t((v.f0 + v.df * float(first)) * float(height) * kFixedOne);
+            auto fu = std::int32_t((u.value() + duDx * float(first)) * float(width) * kFixedOne);
+            auto fv = std::int32_t((v.value() + dvDx * float(first)) * float(height) * kFixedOne);
             for (int k = first; k <= last; ++k, ++pixel, fu += stepU, fv += stepV) {
                 if (!texels) {
                     plot<M>(*pixel, colour.r, colour.g, colour.b, colour.a);
                     continue;
                 }
-                const int tx = std::clamp(fu >> 16, 0, width - 1), ty = std::clamp(fv >> 16, 0, height - 1);
-                const Rgba& t = texels[std::size_t(ty) * std::size_t(width) + std::size_t(tx)];
+                // Rounding may put the edge a hair outside; such a step takes the edge texel.
+                const auto tx = std::min(unsigned(fu >> 16), unsigned(width - 1));
+                const auto ty = std::min(unsigned(fv >> 16), unsigned(height - 1));
+                const Rgba& t = texels[std::size_t(ty) * std::size_t(width) + tx];
                 if (addsNothing<M>(t)) continue;
                 plot<M>(*pixel, mul255(colour.r, t.r), mul255(colour.g, t.g), mul255(colour.b, t.b),
                         mul255(colour.a, t.a));
@@ -211,24 +238,30 @@ private:
 
     template <Mode M>
     void plot(Uint32& pixel, int r, int g, int b, int a) const {
+        // Normal and premultiplied blending work on all four bytes at once;
+        // alpha piles up as in normal blending, so an opaque canvas stays opaque.
+        if constexpr (M == Mode::Alpha) {
+            pixel = mixLanes(pack(r, g, b, 255), Uint32(a), pixel, Uint32(255 - a));
+            return;
+        } else if constexpr (M == Mode::Premultiplied) {
+            pixel = addLanes(pack(r, g, b, a), pixel, Uint32(255 - a));
+            return;
+        }
         const Uint32 d = pixel;
         const int dr = int(d >> layout_.r) & 0xFF, dg = int(d >> layout_.g) & 0xFF, db = int(d >> layout_.b) & 0xFF;
-        const int da = layout_.a >= 0 ? int(d >> layout_.a) & 0xFF : 255;
+        const int da = layout_.hasAlpha ? int(d >> layout_.a) & 0xFF : 255;
         int fs, fd;
-        if constexpr (M == Mode::Alpha) {
-            fs = a, fd = 255 - a;
-        } else if constexpr (M == Mode::Additive) {
+        if constexpr (M == Mode::Additive) {
             fs = a, fd = 255;
-        } else if constexpr (M == Mode::Premultiplied) {
-            fs = 255, fd = 255 - a;
         } else {
             fs = factor(blend_.src, a, da), fd = factor(blend_.dst, a, da);
         }
         auto mix = [fs, fd](int s, int t) { return std::min(255, mul255(s, fs) + mul255(t, fd)); };
-        Uint32 out = Uint32(mix(r, dr)) << layout_.r | Uint32(mix(g, dg)) << layout_.g | Uint32(mix(b, db)) << layout_.b;
-        // Alpha piles up as in normal blending, so an opaque canvas stays opaque.
-        if (layout_.a >= 0) out |= Uint32(std::min(255, a + mul255(da, 255 - a))) << layout_.a;
-        pixel = out;
+        pixel = pack(mix(r, dr), mix(g, dg), mix(b, db), std::min(255, a + mul255(da, 255 - a)));
+    }
+
+    Uint32 pack(int r, int g, int b, int a) const {
+        return Uint32(r) << layout_.r | Uint32(g) << layout_.g | Uint32(b) << layout_.b | Uint32(a) << layout_.a;
     }
 
     SDL_Surface* canvas_;
