@@ -16,6 +16,7 @@ ParticlePicture::ParticlePicture(RgbaImage image) : image_(std::move(image)) {
     high_.fill(-1e9f);
     for (int y = 0; y < image_.height; ++y) {
         for (int x = 0; x < image_.width; ++x) {
+            opaque_ = opaque_ && image_.at(x, y).a == 255;
             if (image_.at(x, y) == Rgba{}) continue;
             blank_ = false;
             // The texel's square, u in [u0, u1) across, v in [v0, v1) down.
@@ -163,6 +164,16 @@ public:
         }
     }
 
+    // The whole picture stretched over a parallelogram of the canvas, tinted.
+    void parallelogram(Vec2 topLeft, Vec2 across, Vec2 down, Colour colour) {
+        switch (mode_) {
+            case Mode::Alpha: fill<Mode::Alpha>(topLeft, across, down, colour); break;
+            case Mode::Additive: fill<Mode::Additive>(topLeft, across, down, colour); break;
+            case Mode::Premultiplied: fill<Mode::Premultiplied>(topLeft, across, down, colour); break;
+            case Mode::General: fill<Mode::General>(topLeft, across, down, colour); break;
+        }
+    }
+
 private:
     template <Mode M>
     void quadIn(const ParticleQuad& q, const AffineTransform& toCanvas) {
@@ -174,14 +185,20 @@ private:
         auto corner = [&](float x, float y) {
             return toCanvas.apply({q.position.x + x * cs - y * sn, q.position.y + x * sn + y * cs});
         };
-        const Vec2 bottomLeft = corner(-half, -half), bottomRight = corner(half, -half);
-        const Vec2 topRight = corner(half, half), topLeft = corner(-half, half);
-        // Canvas point p = topLeft + u * across + v * down, with u and v in [0, 1).
-        const Vec2 across = bottomRight - bottomLeft, down = bottomLeft - topLeft;
+        const Vec2 bottomLeft = corner(-half, -half), bottomRight = corner(half, -half), topLeft = corner(-half, half);
+        fill<M>(topLeft, bottomRight - bottomLeft, bottomLeft - topLeft,
+                {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)});
+    }
+
+    // Canvas point p = topLeft + u * across + v * down takes the texel at
+    // (u, v), for u and v in [0, 1).
+    template <Mode M>
+    void fill(Vec2 topLeft, Vec2 across, Vec2 down, Colour colour) {
         const float det = across.x * down.y - across.y * down.x;
         if (std::abs(det) < 1e-6f) return;
         const float duDx = down.y / det, dvDx = -across.y / det, duDy = -down.x / det, dvDy = across.x / det;
 
+        const Vec2 topRight = topLeft + across, bottomLeft = topLeft + down, bottomRight = bottomLeft + across;
         const float minX = std::min({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
         const float maxX = std::max({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
         const float minY = std::min({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
@@ -190,7 +207,6 @@ private:
         const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(canvas_->h - 1, int(std::ceil(maxY)));
         if (x0 > x1 || y0 > y1) return;
 
-        const Colour colour{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
         const int width = picture_ ? picture_->image().width : 1, height = picture_ ? picture_->image().height : 1;
         const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
         const auto stepU = std::int32_t(duDx * float(width) * kFixedOne);
@@ -274,16 +290,36 @@ private:
 
 }  // namespace
 
-bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
-                           const AffineTransform& nodeToCanvas, BlendFunc blend) {
+namespace {
+
+// Runs `paint` with a painter on the locked canvas; false when the canvas
+// has a layout that is not drawn here.
+template <class Paint>
+bool onCanvas(SDL_Surface* canvas, const ParticlePicture* picture, BlendFunc blend, Paint paint) {
     auto layout = layoutOf(*canvas->format);
     if (!layout) return false;
     if (picture && picture->isBlank()) return true;
     if (SDL_LockSurface(canvas) != 0) return false;
     Painter painter(canvas, *layout, picture, blend);
-    for (const ParticleQuad& q : quads) painter.quad(q, nodeToCanvas);
+    paint(painter);
     SDL_UnlockSurface(canvas);
     return true;
+}
+
+}  // namespace
+
+bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
+                           const AffineTransform& nodeToCanvas, BlendFunc blend) {
+    return onCanvas(canvas, picture, blend, [&](Painter& painter) {
+        for (const ParticleQuad& q : quads) painter.quad(q, nodeToCanvas);
+    });
+}
+
+bool drawPictureOnCanvas(SDL_Surface* canvas, const ParticlePicture& picture, Vec2 topLeft, Vec2 topRight,
+                         Vec2 bottomLeft, std::uint8_t opacity) {
+    return onCanvas(canvas, &picture, kBlendAlpha, [&](Painter& painter) {
+        painter.parallelogram(topLeft, topRight - topLeft, bottomLeft - topLeft, {255, 255, 255, opacity});
+    });
 }
 
 }  // namespace eng::sdl

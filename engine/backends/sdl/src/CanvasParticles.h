@@ -1,11 +1,12 @@
 #pragma once
-// Particles drawn by the CPU straight into the surface that SDL's software
-// renderer draws on. SDL rasterises textured, blended triangles through a
-// generic per-pixel path; this loop does the same work for the many small
-// quads of a particle system several times faster. Each pixel whose centre
-// lies in a quad takes the nearest texel, modulated by the particle's
-// colour, and is blended with the system's own blend function.
+// Particles, and pictures turned or faded, drawn by the CPU straight into
+// the surface that SDL's software renderer draws on. SDL rasterises textured
+// triangles, and blends faded copies, through generic per-pixel paths; this
+// loop does the same work several times faster. Each pixel whose centre lies
+// in a quad takes the nearest texel, modulated by the quad's colour, and is
+// blended with the blend function asked for.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "eng/Geometry.h"
@@ -24,13 +25,14 @@ public:
     explicit ParticlePicture(RgbaImage image);
     const RgbaImage& image() const { return image_; }
     bool isBlank() const { return blank_; }
+    bool isOpaque() const { return opaque_; }  // every texel fully opaque
     static constexpr int kBounds = 4;  // u, v, u + v, u - v
     const std::array<float, kBounds>& low() const { return low_; }
     const std::array<float, kBounds>& high() const { return high_; }
 
 private:
     RgbaImage image_;
-    bool blank_ = true;
+    bool blank_ = true, opaque_ = true;
     std::array<float, kBounds> low_{}, high_{};
 };
 
@@ -39,5 +41,10 @@ private:
 // a canvas that is not 32 bits a pixel with 8-bit channels.
 bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
                            const AffineTransform& nodeToCanvas, BlendFunc blend);
+
+// The whole picture on the parallelogram with these corners (canvas pixels),
+// faded by `opacity`, with normal alpha blending.
+bool drawPictureOnCanvas(SDL_Surface* canvas, const ParticlePicture& picture, Vec2 topLeft, Vec2 topRight,
+                         Vec2 bottomLeft, std::uint8_t opacity);
 
 }  // namespace eng::sdl

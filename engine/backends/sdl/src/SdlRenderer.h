@@ -47,6 +47,7 @@ private:
 
     SDL_Texture* picture(const std::string& path);
     const ParticlePicture* canvasPicture(const std::string& path);
+    SDL_Texture* textureOf(const ParticlePicture* picture);
     TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
     void dropTexts(bool all);
     void dropAll();
