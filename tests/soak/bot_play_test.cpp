@@ -18,9 +18,9 @@ void PrintTo(const Window& w, std::ostream* os) { *os << w.size; }
 class PerfectBotTest : public ::testing::TestWithParam<Window> {};
 
 TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
-    BotRunResult r = runBot({"--policy", "perfect", "--stages", "200", "--window", GetParam().size});
+    BotRunResult r = runBot({"--policy", "perfect", "--stages", "400", "--window", GetParam().size});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.summary, "stages 200 won 200 lost 0 games 1 best 200");
+    EXPECT_EQ(r.summary, "stages 400 won 400 lost 0 games 1 best 400");
     ASSERT_EQ(r.rows.size(), 15u) << r.out;  // seven stages with two variants, spraying with one
     for (const BotRow& row : r.rows) {
         EXPECT_GT(row.played, 0) << row.stage << " " << row.variant << " never came up\n" << r.out;
