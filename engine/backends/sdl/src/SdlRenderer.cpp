@@ -91,8 +91,22 @@ Vec2 SdlRenderer::toTarget(const AffineTransform& nodeToWorld, Vec2 p) const {
 void SdlRenderer::beginFrame(Size windowSize) {
     ++frame_;
     height_ = windowSize.height;
+    // On a canvas the clear waits for the first picture: an opaque one that
+    // covers the whole canvas makes it needless.
+    clearPending_ = true;
+    if (!canvas_) clearIfPending();
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
+}
+
+bool SdlRenderer::coversCanvas(const std::array<SDL_Vertex, 4>& upright) const {
+    const SDL_FPoint &bottomRight = upright[1].position, &topLeft = upright[3].position;
+    return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= float(canvas_->w) && bottomRight.y >= float(canvas_->h);
 }
 
 std::array<SDL_Vertex, 4> SdlRenderer::quad(const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour,
@@ -169,7 +183,11 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nod
     SDL_Texture* t = picture(texture.path());
     if (!t) return;
     const Rect rect(0, 0, size.width, size.height);
-    if (canvas_ && (opacity < 255 || !isUpright(quad(nodeToWorld, rect, {})))) {
+    const auto corners = quad(nodeToWorld, rect, {});
+    const bool upright = isUpright(corners);
+    if (clearPending_ && !(opacity == 255 && !hasAlpha(t) && upright && coversCanvas(corners))) clearIfPending();
+    clearPending_ = false;
+    if (canvas_ && (opacity < 255 || !upright)) {
         // SDL turns and fades pictures slowly; on a canvas they are drawn here.
         const ParticlePicture* image = canvasPicture(texture.path());
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
@@ -205,6 +223,7 @@ SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const st
 
 void SdlRenderer::drawText(const std::string& text, const std::string& font, float fontSize, Color3B color,
                            const AffineTransform& nodeToWorld, Size size, std::uint8_t opacity) {
+    clearIfPending();
     const TextImage& image = textImage(text, font, fontSize);
     if (!image.texture) return;
     // The text keeps its own size and is centred on the label's box.
@@ -230,6 +249,7 @@ const ParticlePicture* SdlRenderer::canvasPicture(const std::string& path) {
 void SdlRenderer::drawParticles(const Texture* texture, const std::vector<ParticleQuad>& quads,
                                 const AffineTransform& nodeToWorld, BlendFunc blend) {
     if (quads.empty()) return;
+    clearIfPending();
     if (canvas_) {
         const ParticlePicture* image = texture ? canvasPicture(texture->path()) : nullptr;
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
@@ -260,6 +280,7 @@ void SdlRenderer::drawParticles(const Texture* texture, const std::vector<Partic
 }
 
 void SdlRenderer::endFrame() {
+    clearIfPending();
     dropTexts(false);
     if (present_) SDL_RenderPresent(target_);
 }

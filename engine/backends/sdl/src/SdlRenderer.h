@@ -48,6 +48,9 @@ private:
     SDL_Texture* picture(const std::string& path);
     const ParticlePicture* canvasPicture(const std::string& path);
     SDL_Texture* textureOf(const ParticlePicture* picture);
+    void clearIfPending();
+    // An upright quad (target pixels) that hides the whole canvas.
+    bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
     TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
     void dropTexts(bool all);
     void dropAll();
@@ -62,6 +65,7 @@ private:
     SDL_Renderer* target_;
     bool present_;
     SDL_Surface* canvas_;
+    bool clearPending_ = false;
     float height_ = 0;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
