@@ -13,8 +13,11 @@ void Finger::move(eng::Vec2 p) {
     where_ = p;
 }
 
-void Finger::up() {
+void Finger::up() { lift(eng::TouchPhase::Ended); }
+void Finger::cancel() { lift(eng::TouchPhase::Cancelled); }
+
+void Finger::lift(eng::TouchPhase phase) {
     if (!down_) return;
-    session_.touch(eng::TouchPhase::Ended, where_);
+    session_.touch(phase, where_);
     down_ = false;
 }

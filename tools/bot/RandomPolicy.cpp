@@ -27,7 +27,7 @@ public:
         if (framesLeft_ > 0) {
             --framesLeft_;
             continueGesture(screen, controls);
-            if (framesLeft_ == 0) controls.finger.up();
+            if (framesLeft_ == 0) endGesture(controls);
             return;
         }
         if (restFrames_ > 0) {
@@ -73,7 +73,16 @@ private:
             framesLeft_ = controls.roll(10, 90);
         }
         controls.finger.down(start);
-        if (framesLeft_ == 0) controls.finger.up();
+        if (framesLeft_ == 0) endGesture(controls);
+    }
+
+    // Now and then the system takes a touch away instead of the finger lifting.
+    static void endGesture(Controls& controls) {
+        if (controls.chance(kCancelChance)) {
+            controls.finger.cancel();
+        } else {
+            controls.finger.up();
+        }
     }
 
     void continueGesture(const Screen& screen, Controls& controls) {
@@ -116,6 +125,7 @@ private:
 
     static constexpr double kBackgroundChance = 0.002;
     static constexpr double kOnAButtonChance = 0.33;
+    static constexpr double kCancelChance = 0.05;
     Gesture gesture_ = Gesture::Tap;
     int framesLeft_ = 0, restFrames_ = 0, backgroundFrames_ = 0, dragFrames_ = 1;
     eng::Vec2 dragFrom_, dragTo_;
