@@ -1,13 +1,29 @@
 // Loaded into the loorush program (LD_PRELOAD) by the start-up benchmark:
-// when the program shows its first frame, the time is written to the file
-// descriptor named in LOORUSH_FIRST_FRAME_FD, and SDL goes on as before.
+// when the program shows its first frame, the time and the number of
+// pictures decoded until then (and how many of them twice) are written to
+// the file descriptor named in LOORUSH_FIRST_FRAME_FD; SDL goes on as before.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
+#include <string>
+
+namespace {
+std::set<std::string> decoded;
+int decodedTwice = 0;
+}  // namespace
+
+extern "C" SDL_Surface* IMG_Load(const char* file) {
+    using Load = SDL_Surface* (*)(const char*);
+    static auto next = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "IMG_Load"));
+    if (file && !decoded.insert(file).second) ++decodedTwice;
+    return next(file);
+}
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);
@@ -20,7 +36,9 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (!fd) return;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[64];
-    int length = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    char line[128];
+    int length = std::snprintf(line, sizeof line, "%lld %zu %d\n",
+                               static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, decoded.size(),
+                               decodedTwice);
     if (write(std::atoi(fd), line, std::size_t(length)) < 0) std::perror("first-frame probe");
 }

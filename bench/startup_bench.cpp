@@ -31,6 +31,7 @@ long long monotonicNanoseconds() {
 
 struct Launch {
     double firstFrameMs = -1, exitMs = -1;
+    long pictures = 0, picturesTwice = 0;  // decoded before the first frame
 };
 
 // One run of the program on a script of a single frame.
@@ -74,8 +75,10 @@ Launch launchOnce(const std::string& program, const std::string& probe, const st
     waitpid(pid, &status, 0);
     Launch launch;
     launch.exitMs = double(monotonicNanoseconds() - start) / 1e6;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !reported.empty())
-        launch.firstFrameMs = double(std::atoll(reported.c_str()) - start) / 1e6;
+    long long shownAt = 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+        std::sscanf(reported.c_str(), "%lld %ld %ld", &shownAt, &launch.pictures, &launch.picturesTwice) == 3)
+        launch.firstFrameMs = double(shownAt - start) / 1e6;
     return launch;
 }
 
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "one-frame.txt") << "wait 0.0167\nquit\n";
     std::vector<double> firstFrames, exits;
+    Launch last;
     for (int i = 0; i <= runs; ++i) {
         Launch launch = launchOnce(argv[1], argv[2], folder, extraArgs);
         if (launch.firstFrameMs < 0) {
@@ -109,12 +113,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (i == 0) continue;  // warms the file cache
+        last = launch;
         firstFrames.push_back(launch.firstFrameMs);
         exits.push_back(launch.exitMs);
     }
     std::filesystem::remove_all(folder);
-    std::printf("runs %d first_frame_ms_median %.1f first_frame_ms_min %.1f first_frame_ms_max %.1f exit_ms_median %.1f\n",
+    std::printf("runs %d first_frame_ms_median %.1f first_frame_ms_min %.1f first_frame_ms_max %.1f exit_ms_median %.1f"
+                " pictures_decoded %ld pictures_decoded_twice %ld\n",
                 runs, median(firstFrames), *std::min_element(firstFrames.begin(), firstFrames.end()),
-                *std::max_element(firstFrames.begin(), firstFrames.end()), median(exits));
+                *std::max_element(firstFrames.begin(), firstFrames.end()), median(exits), last.pictures,
+                last.picturesTwice);
     return 0;
 }

@@ -13,7 +13,7 @@ images=$root/assets/images
 work=$(mktemp -d "${TMPDIR:-/tmp}/loorush-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-for program in loorush-frame-bench loorush-startup-bench loorush-headless-bench loorush-peer-bench; do
+for program in loorush-frame-bench loorush-startup-bench loorush-sdl-floor loorush-headless-bench loorush-peer-bench; do
   [ -x "$bench/$program" ] || { echo "run.sh: $bench/$program is missing; build first (make build)" >&2; exit 1; }
 done
 [ -x "$loorush" ] || { echo "run.sh: $loorush is missing; build first" >&2; exit 1; }
@@ -23,6 +23,15 @@ done
 
 # One X server of the window's size for every figure that needs a display.
 in_x() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }
+# Runs a command, shows what it printed, and passes that on.
+shown() {
+  local out
+  out=$("$@")
+  printf '%s\n' "$out" >&2
+  printf '%s\n' "$out"
+}
+# Without GL: SDL's software renderer on the window's own surface.
+software=(env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
 # The value after a key in a line of "key value" pairs.
 field() { tr ' ' '\n' | awk -v key="$1" 'found { print; exit } $0 == key { found = 1 }'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -42,14 +51,22 @@ frame_label() { awk -F, -v name="\"$1" 'index($1, name) == 1 { gsub(/"/, "", $8)
 
 echo "== Start-up to the first frame of the main menu (median of 10 launches)"
 probe=$bench/libloorush-first-frame-probe.so
-startup_default=$(in_x "$bench/loorush-startup-bench" "$loorush" "$probe" 10 | tee /dev/stderr | field first_frame_ms_median)
-startup_mute=$(in_x "$bench/loorush-startup-bench" "$loorush" "$probe" 10 --mute | tee /dev/stderr | field first_frame_ms_median)
-startup_software=$(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-  in_x "$bench/loorush-startup-bench" "$loorush" "$probe" 10 --mute | tee /dev/stderr | field first_frame_ms_median)
+startup=$(shown in_x "$bench/loorush-startup-bench" "$loorush" "$probe" 10)
+startup_default=$(field first_frame_ms_median <<<"$startup")
+pictures=$(field pictures_decoded <<<"$startup")
+pictures_twice=$(field pictures_decoded_twice <<<"$startup")
+startup_mute=$(shown in_x "$bench/loorush-startup-bench" "$loorush" "$probe" 10 --mute | field first_frame_ms_median)
+startup_software=$(shown in_x "${software[@]}" "$bench/loorush-startup-bench" "$loorush" "$probe" 10 --mute |
+  field first_frame_ms_median)
+# A bare SDL window with one frame: the part of the start-up that is SDL's and the driver's.
+floor_default=$(shown in_x "$bench/loorush-startup-bench" "$bench/loorush-sdl-floor" "$probe" 10 |
+  field first_frame_ms_median)
+floor_software=$(shown in_x "${software[@]}" "$bench/loorush-startup-bench" "$bench/loorush-sdl-floor" "$probe" 10 |
+  field first_frame_ms_median)
 
 echo "== Headless speed and memory (the bot, mixed policy)"
-many=$("$bench/loorush-headless-bench" --policy mixed --stages 320 --seed 1 | tee /dev/stderr)
-one=$("$bench/loorush-headless-bench" --policy mixed --stages 6 --seed 1 | tee /dev/stderr)
+many=$(shown "$bench/loorush-headless-bench" --policy mixed --stages 320 --seed 1)
+one=$(shown "$bench/loorush-headless-bench" --policy mixed --stages 6 --seed 1)
 games=$(field games <<<"$many")
 speed=$(field game_seconds_per_cpu_second <<<"$many" | awk '{ printf "%.0f", $1 }')
 rss_many=$(field peak_rss_mib <<<"$many" | one_decimal)
@@ -78,7 +95,7 @@ kill -TERM "$pid"; wait "$pid" || true
 echo "foreground_cpu_percent $(( (b - a) * 100 / (3 * hz) )) background_cpu_percent $(( (d - c) * 100 / (3 * hz) ))"
 SCRIPT
 mkdir -p "$work/background-data"
-background=$(in_x bash "$work/background.sh" "$loorush" "$work/background-data" | tee /dev/stderr)
+background=$(shown in_x bash "$work/background.sh" "$loorush" "$work/background-data")
 
 echo "== Side by side with LOVE: the hand-washing win, 200 frames each, three turns"
 peer_frames=200
@@ -113,6 +130,9 @@ cat <<TABLE
 | Start-up to the first frame | as launched | $startup_default ms | ≤ 150 ms |
 | Start-up to the first frame | --mute | $startup_mute ms | ≤ 150 ms |
 | Start-up to the first frame | --mute, software renderer | $startup_software ms | ≤ 150 ms |
+| Start-up floor: bare SDL window, one frame | renderer as the game picks | $floor_default ms | — |
+| Start-up floor: bare SDL window, one frame | software renderer | $floor_software ms | — |
+| Pictures decoded before the first frame | main menu | $pictures, of them twice: $pictures_twice | only what is shown, once |
 | Peak memory, bot | $games games | $rss_many MiB | ≤ 100 MiB |
 | Peak memory, bot | 1 game | $rss_one MiB | no growth |
 | Headless speed, bot | $games games | $speed game s per CPU s | — |
