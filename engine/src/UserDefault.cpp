@@ -88,6 +88,7 @@ void UserDefault::setFilePath(std::string path) {
     values_.clear();
     quarantined_.clear();
     keepFile_ = false;
+    saved_.reset();
     load();
 }
 
@@ -114,6 +115,11 @@ void UserDefault::load() {
     bool integersAsReals = false;
     std::string error;
     JsonPtr root = parseStore(file.get(), integersAsReals, error);
+    std::string text;
+    if (error.empty()) {
+        std::rewind(file.get());
+        for (int c; (c = std::fgetc(file.get())) != EOF;) text.push_back(char(c));
+    }
     file.reset();
     if (!error.empty()) {
         moveAside("is " + error);
@@ -129,6 +135,11 @@ void UserDefault::load() {
         } else {
             log("store: dropped \"%s\" from %s: not a boolean or an integer in range", key, path_.c_str());
         }
+    }
+    // A file that this store wrote reads back to the very same text.
+    std::string unused;
+    if (auto again = serialize(unused); again && *again == text) {
+        if (auto stamp = stampOf(path_)) saved_ = Saved{std::move(text), *stamp};
     }
 }
 
@@ -181,7 +192,22 @@ std::optional<std::string> UserDefault::serialize(std::string& error) const {
     return std::string(text.get()) + "\n";
 }
 
-bool UserDefault::writeFile(std::string& error) const {
+std::optional<UserDefault::FileStamp> UserDefault::stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                     static_cast<unsigned long long>(st.st_size),
+                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+bool UserDefault::fileHoldsTheStore() const {
+    if (!saved_ || keepFile_ || path_.empty()) return false;
+    std::string error;
+    std::optional<std::string> text = serialize(error);
+    return text && *text == saved_->text && stampOf(path_) == saved_->stamp;
+}
+
+bool UserDefault::writeFile(std::string& error) {
     if (path_.empty()) {
         error = "no store file is set";
         return false;
@@ -191,11 +217,20 @@ bool UserDefault::writeFile(std::string& error) const {
         return false;
     }
     std::optional<std::string> text = serialize(error);
-    return text && files::createFolders(files::folderOf(path_), error) && files::replaceFile(path_, *text, error);
+    if (!text || !files::createFolders(files::folderOf(path_), error) || !files::replaceFile(path_, *text, error))
+        return false;
+    if (auto stamp = stampOf(path_)) {
+        saved_ = Saved{std::move(*text), *stamp};
+    } else {
+        saved_.reset();
+    }
+    return true;
 }
 
 bool UserDefault::flush() {
     ++flushes_;
+    // Nothing new to keep: no write, and no wait for the disk.
+    if (fileHoldsTheStore()) return true;
     std::string error;
     if (writeFile(error)) return true;
     log("store: not saved: %s", error.c_str());
@@ -204,6 +239,7 @@ bool UserDefault::flush() {
 
 void UserDefault::clear() {
     values_.clear();
+    saved_.reset();
     quarantined_.clear();
     flushes_ = 0;
 }

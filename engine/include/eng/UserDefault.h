@@ -9,6 +9,8 @@
 // read is kept. Something that can be neither read nor moved aside (a folder
 // in the file's place) is left alone: the store starts empty and flush()
 // refuses to write over it. Problems go to the engine's log, one line each.
+// A flush that would write the very text the file already holds (and that
+// nothing else has replaced since) leaves the file alone.
 #include <map>
 #include <optional>
 #include <string>
@@ -45,13 +47,28 @@ private:
     void load();
     void moveAside(const std::string& problem);
     std::optional<std::string> serialize(std::string& error) const;
-    bool writeFile(std::string& error) const;
+    bool writeFile(std::string& error);
+    bool fileHoldsTheStore() const;
+
+    // Which file is at the path: a replaced or edited file differs.
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const std::string& path);
+    // The text the file is known to hold, and the file's stamp then.
+    struct Saved {
+        std::string text;
+        FileStamp stamp;
+    };
 
     std::string path_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
     bool keepFile_ = false;  // what is at path_ could not be read nor moved aside
     std::size_t flushes_ = 0;
+    std::optional<Saved> saved_;
 };
 
 }  // namespace eng
