@@ -203,9 +203,11 @@ private:
         const float maxX = std::max({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
         const float minY = std::min({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
         const float maxY = std::max({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
-        const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(canvas_->w - 1, int(std::ceil(maxX)));
-        const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(canvas_->h - 1, int(std::ceil(maxY)));
-        if (x0 > x1 || y0 > y1) return;
+        const float canvasWidth = float(canvas_->w), canvasHeight = float(canvas_->h);
+        // Also false for a quad that is not a number anywhere.
+        if (!(maxX >= 0 && minX < canvasWidth && maxY >= 0 && minY < canvasHeight)) return;
+        const int x0 = int(std::floor(std::max(minX, 0.0f))), x1 = int(std::ceil(std::min(maxX, canvasWidth - 1)));
+        const int y0 = int(std::floor(std::max(minY, 0.0f))), y1 = int(std::ceil(std::min(maxY, canvasHeight - 1)));
 
         const int width = picture_ ? picture_->image().width : 1, height = picture_ ? picture_->image().height : 1;
         const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
