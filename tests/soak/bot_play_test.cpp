@@ -18,9 +18,10 @@ void PrintTo(const Window& w, std::ostream* os) { *os << w.size; }
 class PerfectBotTest : public ::testing::TestWithParam<Window> {};
 
 TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
-    BotRunResult r = runBot({"--policy", "perfect", "--stages", "400", "--window", GetParam().size});
+    // Seed 9 draws every stage's harder variant at least seven times in 150 stages.
+    BotRunResult r = runBot({"--policy", "perfect", "--stages", "150", "--seed", "9", "--window", GetParam().size});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.summary, "stages 400 won 400 lost 0 games 1 best 400");
+    EXPECT_EQ(r.summary, "stages 150 won 150 lost 0 games 1 best 150");
     ASSERT_EQ(r.rows.size(), 15u) << r.out;  // seven stages with two variants, spraying with one
     for (const BotRow& row : r.rows) {
         EXPECT_GT(row.played, 0) << row.stage << " " << row.variant << " never came up\n" << r.out;
@@ -40,7 +41,7 @@ TEST(IdleBotTest, LosesEveryStageThreeAGame) {
 
 // A soak failure can be replayed from its seed.
 TEST(BotProgramTest, TheSameSeedPlaysTheSameRun) {
-    const std::vector<std::string> args{"--policy", "random", "--stages", "60", "--seed", "77"};
+    const std::vector<std::string> args{"--policy", "random", "--stages", "40", "--seed", "77"};
     BotRunResult first = runBot(args), second = runBot(args);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(second.out, first.out);

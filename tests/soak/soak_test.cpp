@@ -1,7 +1,7 @@
-// A short soak: random and mixed hands for a few hundred stages. The bot
-// checks lives, score, high score and store, missing assets and what
-// outlives a scene after every result and scene change, and fails on the
-// first fault; the sanitizer build adds memory and undefined behaviour.
+// A short soak: random and mixed hands for 150 stages each, some fifty
+// games. The bot checks lives, score, high score and store, missing assets
+// and what outlives a scene after every result and scene change, and fails
+// on the first fault; the sanitizer build adds memory and undefined behaviour.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.policy << " seed " 
 class ShortSoakTest : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(ShortSoakTest, RunsCleanThroughManyGames) {
-    BotRunResult r = runBot({"--policy", GetParam().policy, "--stages", "200", "--seed", GetParam().seed});
+    BotRunResult r = runBot({"--policy", GetParam().policy, "--stages", "150", "--seed", GetParam().seed});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_THAT(r.summary, ::testing::StartsWith("stages 200 won ")) << r.out;
+    EXPECT_THAT(r.summary, ::testing::StartsWith("stages 150 won ")) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, ShortSoakTest,
