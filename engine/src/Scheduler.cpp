@@ -82,6 +82,11 @@ std::size_t Scheduler::timerCount() const {
     return std::size_t(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->dead; }));
 }
 
+std::size_t Scheduler::timerCountFor(const Node* target) const {
+    return std::size_t(std::count_if(timers_.begin(), timers_.end(),
+                                     [target](const auto& t) { return !t->dead && t->target == target; }));
+}
+
 void Scheduler::clear() {
     for (auto& t : timers_) t->dead = true;
     timers_.clear();

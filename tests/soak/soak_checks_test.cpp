@@ -134,6 +134,25 @@ TEST_F(SoakChecksTest, AnActionOnANodeOutsideTheSceneFails) {
     EXPECT_THAT(checks.failure(), Optional(HasSubstr("stage 4: 1 actions run on nodes that are not in the new scene")));
 }
 
+struct Ticker : eng::Node {
+    void tick(float) {}
+};
+
+TEST_F(SoakChecksTest, ATimerOnANodeOutsideTheSceneFails) {
+    auto kept = eng::makeRef<Ticker>();
+    kept->schedule(&Ticker::tick, 1.0f);
+    checks.sceneStarted(Screen(scene.get()), "stage 6");
+    EXPECT_THAT(checks.failure(), Optional(HasSubstr("stage 6: 1 timers run on nodes that are not in the new scene")));
+}
+
+TEST_F(SoakChecksTest, TimersOfTheScenesOwnNodesPass) {
+    auto ticker = eng::makeRef<Ticker>();
+    ticker->schedule(&Ticker::tick, 1.0f);
+    scene->addChild(ticker);
+    checks.sceneStarted(Screen(scene.get()), "stage 6");
+    EXPECT_EQ(checks.failure(), std::nullopt);
+}
+
 TEST_F(SoakChecksTest, ActionsOfTheScenesOwnNodesPass) {
     scene->getChildren().front()->runAction(eng::DelayTime::create(10));
     checks.sceneStarted(Screen(scene.get()), "stage 4");

@@ -37,11 +37,19 @@ void SoakChecks::checkAssets() {
 void SoakChecks::gameLaunched() { highScore_ = GamePrefs::instace()->highScore; }
 
 void SoakChecks::sceneStarted(const Screen& screen, const std::string& key) {
-    unsigned inTree = 0;
-    for (const Seen& s : screen.all()) inTree += s.node->numberOfRunningActions();
-    std::size_t running = eng::Director::instance().getActionManager().actionCount();
-    if (running != inTree) {
-        fail(key + ": " + std::to_string(running - inTree) + " actions run on nodes that are not in the new scene");
+    eng::Director& director = eng::Director::instance();
+    std::size_t actionsInTree = 0, timersInTree = 0;
+    for (const Seen& s : screen.all()) {
+        actionsInTree += s.node->numberOfRunningActions();
+        timersInTree += director.getScheduler().timerCountFor(s.node);
+    }
+    std::size_t actions = director.getActionManager().actionCount();
+    if (actions != actionsInTree) {
+        fail(key + ": " + std::to_string(actions - actionsInTree) + " actions run on nodes that are not in the new scene");
+    }
+    std::size_t timers = director.getScheduler().timerCount();
+    if (timers != timersInTree) {
+        fail(key + ": " + std::to_string(timers - timersInTree) + " timers run on nodes that are not in the new scene");
     }
     long objects = liveObjectsBesideTextures();
     auto [first, inserted] = objectsAtStart_.try_emplace(key, objects);

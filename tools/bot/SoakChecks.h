@@ -4,10 +4,10 @@
 //    and the high score (never lower, the best score of every finished game,
 //    and the same as "highScore" in the store file on disk);
 //  - no picture or sound the game asked for was missing;
-//  - when a new scene starts, nothing of the old one is left: every action
-//    that runs belongs to a node of the new scene, and no more objects are
-//    alive than the first time this scene started (an object kept by an old
-//    scene's timer, action or cycle shows as one more each time).
+//  - when a new scene starts, nothing of the old one is left: every timer
+//    and action that runs belongs to a node of the new scene, and no more
+//    objects are alive than the first time this scene started (an object kept
+//    by an old scene's timer, action or cycle shows as one more each time).
 #include <map>
 #include <optional>
 #include <string>

@@ -35,6 +35,7 @@ public:
     // Advances every timer by dt.
     void update(double dt);
     std::size_t timerCount() const;  // live timers, for leak checks
+    std::size_t timerCountFor(const Node* target) const;  // that target's live timers
     void clear();
 
 private:
