@@ -1,5 +1,7 @@
 #include "Bot.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>

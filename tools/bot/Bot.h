@@ -2,6 +2,7 @@
 // One bot run: the game in this process, played by a policy for a number of
 // stages, with the soak checks after every result and every new scene; a
 // stage that the perfect player played (also in turns of mixed) must be won.
+#include <cstdint>
 #include <ostream>
 
 #include "BotOptions.h"
