@@ -1,9 +1,14 @@
 // Headless speed and memory: the bot plays whole games in this process, as
 // fast as the machine allows. Prints game seconds simulated per CPU second
-// and the peak resident memory of the process.
+// and the peak resident memory of the process. With --drawn N every Nth
+// frame is also drawn offscreen with the software renderer, so that the
+// pictures the games show are decoded and held as they are in a window.
+//   loorush-headless-bench [--drawn N] [BOT_OPTIONS...]
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -11,9 +16,43 @@
 
 #include "Bot.h"
 #include "BotOptions.h"
+#include "RenderTarget.h"
 #include "eng/Clock.h"
+#include "eng/Director.h"
 
 namespace {
+
+// Passes every Nth frame on to a renderer and leaves out the others.
+class EveryNthFrame : public eng::Renderer {
+public:
+    EveryNthFrame(eng::Renderer& renderer, long n) : renderer_(renderer), n_(n) {}
+    void beginFrame(eng::Size size) override {
+        drawing_ = frame_++ % n_ == 0;
+        if (drawing_) renderer_.beginFrame(size);
+    }
+    void drawTexture(const eng::Texture& texture, const eng::AffineTransform& nodeToWorld, eng::Size size,
+                     std::uint8_t opacity) override {
+        if (drawing_) renderer_.drawTexture(texture, nodeToWorld, size, opacity);
+    }
+    void drawText(const std::string& text, const std::string& font, float fontSize, eng::Color3B color,
+                  const eng::AffineTransform& nodeToWorld, eng::Size size, std::uint8_t opacity) override {
+        if (drawing_) renderer_.drawText(text, font, fontSize, color, nodeToWorld, size, opacity);
+    }
+    void drawParticles(const eng::Texture* texture, const std::vector<eng::ParticleQuad>& quads,
+                       const eng::AffineTransform& nodeToWorld, eng::BlendFunc blend) override {
+        if (drawing_) renderer_.drawParticles(texture, quads, nodeToWorld, blend);
+    }
+    void endFrame() override {
+        if (drawing_) renderer_.endFrame();
+    }
+    void restoreDeviceObjects() override { renderer_.restoreDeviceObjects(); }
+
+private:
+    eng::Renderer& renderer_;
+    long n_;
+    long frame_ = 0;
+    bool drawing_ = false;
+};
 
 double cpuSeconds(const rusage& u) {
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
@@ -25,11 +64,33 @@ double cpuSeconds(const rusage& u) {
 int main(int argc, char** argv) {
     // The bot's own options; the defaults play about fifty games.
     std::vector<std::string> args(argv + 1, argv + argc);
+    long drawEvery = 0;
+    if (args.size() >= 2 && args[0] == "--drawn") {
+        drawEvery = std::atol(args[1].c_str());
+        if (drawEvery < 1) {
+            std::cerr << "loorush-headless-bench: --drawn needs a positive number of frames, got " << args[1] << "\n";
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.empty()) args = {"--policy", "mixed", "--stages", "320", "--seed", "1"};
     ParsedBotOptions parsed = parseBotOptions(args);
     if (parsed.outcome != ParsedBotOptions::Outcome::Run) {
         std::cerr << "loorush-headless-bench: " << (parsed.error.empty() ? botUsageText() : parsed.error) << "\n";
         return 2;
+    }
+    // The director keeps this renderer until the bot's session ends.
+    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<EveryNthFrame> sometimes;
+    if (drawEvery > 0) {
+        std::string error;
+        target = RenderTarget::open(TargetKind::Offscreen, parsed.options.width, parsed.options.height, error);
+        if (!target) {
+            std::cerr << "loorush-headless-bench: no offscreen renderer: " << error << "\n";
+            return 1;
+        }
+        sometimes = std::make_unique<EveryNthFrame>(target->renderer(), drawEvery);
+        eng::Director::instance().setRenderer(sometimes.get());
     }
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);

@@ -16,7 +16,6 @@ ParticlePicture::ParticlePicture(RgbaImage image) : image_(std::move(image)) {
     high_.fill(-1e9f);
     for (int y = 0; y < image_.height; ++y) {
         for (int x = 0; x < image_.width; ++x) {
-            opaque_ = opaque_ && image_.at(x, y).a == 255;
             if (image_.at(x, y) == Rgba{}) continue;
             blank_ = false;
             // The texel's square, u in [u0, u1) across, v in [v0, v1) down.

@@ -25,14 +25,13 @@ public:
     explicit ParticlePicture(RgbaImage image);
     const RgbaImage& image() const { return image_; }
     bool isBlank() const { return blank_; }
-    bool isOpaque() const { return opaque_; }  // every texel fully opaque
     static constexpr int kBounds = 4;  // u, v, u + v, u - v
     const std::array<float, kBounds>& low() const { return low_; }
     const std::array<float, kBounds>& high() const { return high_; }
 
 private:
     RgbaImage image_;
-    bool blank_ = true, opaque_ = true;
+    bool blank_ = true;
     std::array<float, kBounds> low_{}, high_{};
 };
 

@@ -157,45 +157,33 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWo
 SDL_Texture* SdlRenderer::picture(const std::string& path) {
     auto found = pictures_.find(path);
     if (found != pictures_.end()) return found->second;
-    // On a canvas the file is read once, for the canvas and for SDL alike.
-    SDL_Texture* texture = canvas_ ? textureOf(canvasPicture(path)) : textureFromSurface(target_, IMG_Load(path.c_str()));
+    SDL_Texture* texture = textureFromSurface(target_, IMG_Load(path.c_str()));
     if (!texture) log("cannot draw %s: %s", path.c_str(), SDL_GetError());
     pictures_.emplace(path, texture);
     return texture;
 }
 
-SDL_Texture* SdlRenderer::textureOf(const ParticlePicture* picture) {
-    if (!picture) return nullptr;
-    const RgbaImage& image = picture->image();
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width,
-                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!pixels) return nullptr;
-    // A fully opaque picture gets no alpha channel, so that it is copied, not blended.
-    SDL_Surface* converted = picture->isOpaque() ? SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, converted ? converted : pixels);
-    if (converted) SDL_FreeSurface(converted);
-    SDL_FreeSurface(pixels);
-    return texture;
-}
-
 void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nodeToWorld, Size size,
                               std::uint8_t opacity) {
-    SDL_Texture* t = picture(texture.path());
-    if (!t) return;
     const Rect rect(0, 0, size.width, size.height);
     const auto corners = quad(nodeToWorld, rect, {});
     const bool upright = isUpright(corners);
-    if (clearPending_ && !(opacity == 255 && !hasAlpha(t) && upright && coversCanvas(corners))) clearIfPending();
-    clearPending_ = false;
     if (canvas_ && (opacity < 255 || !upright)) {
-        // SDL turns and fades pictures slowly; on a canvas they are drawn here.
+        // SDL turns and fades pictures slowly; on a canvas they are drawn
+        // here, from the picture's pixels kept for the canvas.
         const ParticlePicture* image = canvasPicture(texture.path());
+        if (!image) return;
+        clearIfPending();
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
         auto at = [&](float x, float y) { return toTarget(nodeToWorld, {x, y}); };
-        if (image && drawPictureOnCanvas(canvas_, *image, at(0, rect.getMaxY()), at(rect.getMaxX(), rect.getMaxY()),
-                                         at(0, 0), opacity))
+        if (drawPictureOnCanvas(canvas_, *image, at(0, rect.getMaxY()), at(rect.getMaxX(), rect.getMaxY()), at(0, 0),
+                                opacity))
             return;
     }
+    SDL_Texture* t = picture(texture.path());
+    if (!t) return;
+    if (clearPending_ && !(opacity == 255 && !hasAlpha(t) && upright && coversCanvas(corners))) clearIfPending();
+    clearPending_ = false;
     drawQuad(t, nodeToWorld, rect, {255, 255, 255, opacity});
 }
 

@@ -47,7 +47,6 @@ private:
 
     SDL_Texture* picture(const std::string& path);
     const ParticlePicture* canvasPicture(const std::string& path);
-    SDL_Texture* textureOf(const ParticlePicture* picture);
     void clearIfPending();
     // An upright quad (target pixels) that hides the whole canvas.
     bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
