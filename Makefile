@@ -57,7 +57,6 @@ asan-test: deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
 	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
 
 assets: asset-deps
