@@ -71,6 +71,11 @@ games=$(field games <<<"$many")
 speed=$(field game_seconds_per_cpu_second <<<"$many" | awk '{ printf "%.0f", $1 }')
 rss_many=$(field peak_rss_mib <<<"$many" | one_decimal)
 rss_one=$(field peak_rss_mib <<<"$one" | one_decimal)
+# The same games with every tenth frame drawn offscreen, so that the pictures are decoded and held.
+drawn() { shown "$bench/loorush-headless-bench" --drawn 10 --policy mixed --stages "$1" --seed 1; }
+drawn_one=$(drawn 6)
+drawn_ten=$(drawn 60)
+drawn_many=$(drawn 150)
 
 echo "== Background: CPU of the windowed game over 3 s in the foreground, then in the background"
 cat >"$work/background.sh" <<'SCRIPT'
@@ -135,6 +140,9 @@ cat <<TABLE
 | Pictures decoded before the first frame | main menu | $pictures, of them twice: $pictures_twice | only what is shown, once |
 | Peak memory, bot | $games games | $rss_many MiB | ≤ 100 MiB |
 | Peak memory, bot | 1 game | $rss_one MiB | no growth |
+| Peak memory, bot, drawn offscreen | $(field games <<<"$drawn_one") game | $(field peak_rss_mib <<<"$drawn_one" | one_decimal) MiB | ≤ 100 MiB |
+| Peak memory, bot, drawn offscreen | $(field games <<<"$drawn_ten") games | $(field peak_rss_mib <<<"$drawn_ten" | one_decimal) MiB | ≤ 100 MiB |
+| Peak memory, bot, drawn offscreen | $(field games <<<"$drawn_many") games | $(field peak_rss_mib <<<"$drawn_many" | one_decimal) MiB | no growth once every picture was shown |
 | Headless speed, bot | $games games | $speed game s per CPU s | — |
 | CPU in the foreground | main menu, window | $(field foreground_cpu_percent <<<"$background") % of a core | — |
 | CPU in the background | main menu, window | $(field background_cpu_percent <<<"$background") % of a core | 0 |
