@@ -70,7 +70,7 @@ bench: build bench-deps
 # window sizes and the idle one (figures in the README).
 SOAK_STAGES ?= 5000
 SOAK_BOT = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp $(ASAN_DIR)/tools/bot/loorush-bot
+  $(ASAN_DIR)/tools/bot/loorush-bot
 soak: deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target loorush-bot
