@@ -66,14 +66,16 @@ bench: build bench-deps
 	bash tools/bench/run.sh $(BUILD_DIR)
 
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
-# address and undefined-behaviour sanitizers, then the perfect bot at both
-# window sizes and the idle one (figures in the README).
+# address and undefined-behaviour sanitizers (an optimised build of its own),
+# then the perfect bot at both window sizes and the idle one (figures in the README).
+SOAK_DIR ?= build/soak
 SOAK_STAGES ?= 5000
 SOAK_BOT = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  $(ASAN_DIR)/tools/bot/loorush-bot
+  $(SOAK_DIR)/tools/bot/loorush-bot
 soak: deps
-	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target loorush-bot
+	@[ -f $(SOAK_DIR)/CMakeCache.txt ] || cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLOORUSH_SANITIZE=ON -DLOORUSH_BUILD_TESTS=OFF
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target loorush-bot
 	time $(SOAK_BOT) --policy random --stages $(SOAK_STAGES) --seed 1
 	time $(SOAK_BOT) --policy mixed --stages $(SOAK_STAGES) --seed 2
 	time $(SOAK_BOT) --policy perfect --stages 400 --window 1024x768
