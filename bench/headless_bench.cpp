@@ -6,10 +6,10 @@
 //   loorush-headless-bench [--drawn N] [BOT_OPTIONS...]
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,13 +101,16 @@ int main(int argc, char** argv) {
 
     const double gameSeconds = eng::Clock::instance().now() - clockForSeed(parsed.options.seed);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
-    std::smatch summary;
+    // The bot's last line: "stages P won W lost L games G best B".
     const std::string text = table.str();
-    if (!std::regex_search(text, summary, std::regex("stages (\\d+) won \\d+ lost \\d+ games (\\d+)"))) {
+    const std::size_t last = text.rfind("stages ");
+    long stages = 0, won = 0, lost = 0, games = 0;
+    if (last == std::string::npos ||
+        std::sscanf(text.c_str() + last, "stages %ld won %ld lost %ld games %ld", &stages, &won, &lost, &games) != 4) {
         std::cerr << "loorush-headless-bench: the bot printed no summary\n";
         return 1;
     }
-    std::cout << "stages " << summary[1] << " games " << summary[2] << " game_seconds " << gameSeconds << " cpu_seconds " << cpu
+    std::cout << "stages " << stages << " games " << games << " game_seconds " << gameSeconds << " cpu_seconds " << cpu
               << " game_seconds_per_cpu_second " << (cpu > 0 ? gameSeconds / cpu : 0) << " peak_rss_mib "
               << double(after.ru_maxrss) / 1024 << "\n";
     return 0;
