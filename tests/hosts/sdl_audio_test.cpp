@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "ScopedEnv.h"
 #include "eng/Audio.h"
 #include "eng_sdl/MixerAudio.h"
 
@@ -42,26 +43,6 @@ void writeTone(const std::string& path, double seconds) {
         u16(std::uint16_t(std::int16_t(16000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
     }
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class MixerAudioTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Scenario.h"
+#include "ScopedEnv.h"
 #include "eng_sdl/RgbaImage.h"
 
 namespace {
@@ -99,28 +100,6 @@ TEST(MenuShotTest, AWideWindowStretchesTheDesignSpace) {
     }
     EXPECT_GT(same, points * 9 / 10) << same << " of " << points << " points match";
 }
-
-// Sets an environment variable for the life of the object; runs of loorush inherit it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // loorush in a window of SDL's dummy video driver (a window with the software
 // renderer and no display), its sound going to a file through SDL's disk audio driver.

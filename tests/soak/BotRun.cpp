@@ -1,12 +1,6 @@
 #include "BotRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
-#include <stdexcept>
 
 #include "Scenario.h"
 
@@ -38,29 +32,11 @@ std::string lastLine(const std::string& text) {
 }  // namespace
 
 BotRunResult runBot(const std::vector<std::string>& args) {
-    TempDir folder;
-    const std::string outFile = folder.file("stdout"), errFile = folder.file("stderr");
-    std::vector<char*> argv{const_cast<char*>(LOORUSH_BOT_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " LOORUSH_BOT_BINARY);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-
+    ProgramResult run = runProgram(LOORUSH_BOT_BINARY, args);
     BotRunResult r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = readTextFile(outFile);
-    r.err = readTextFile(errFile);
+    r.exitCode = run.exitCode;
+    r.out = std::move(run.stdoutText);
+    r.err = std::move(run.stderrText);
     r.rows = tableOf(r.out);
     r.summary = lastLine(r.out);
     return r;

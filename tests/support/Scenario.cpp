@@ -42,11 +42,11 @@ std::vector<std::string> childEnvironment(const std::string& home) {
 
 // Runs the program in `folder` with its output captured there; returns the
 // exit status (128 + signal when killed).
-int spawnAndWait(const std::vector<std::string>& args, const std::string& folder) {
-    if (!*kBinary) throw std::runtime_error("loorush is not part of this build");
+int spawnAndWait(const char* binary, const std::vector<std::string>& args, const std::string& folder) {
+    if (!*binary) throw std::runtime_error("the program is not part of this build");
     const std::string outFile = folder + "/stdout", errFile = folder + "/stderr";
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(kBinary));
+    argv.push_back(const_cast<char*>(binary));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env = childEnvironment(folder + "/xdg-data");
@@ -60,9 +60,9 @@ int spawnAndWait(const std::vector<std::string>& args, const std::string& folder
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, kBinary, &actions, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid, binary, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error(std::string("cannot start loorush: ") + std::strerror(rc));
+    if (rc != 0) throw std::runtime_error(std::string("cannot start ") + binary + ": " + std::strerror(rc));
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -145,7 +145,7 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
     }
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
 
-    result.exitCode = spawnAndWait(args, run.path());
+    result.exitCode = spawnAndWait(kBinary, args, run.path());
     result.stdoutText = readTextFile(run.file("stdout"));
     result.stderrText = readTextFile(run.file("stderr"));
     const std::string store = dataDir + "/store.json";
@@ -158,11 +158,13 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
     return result;
 }
 
-ProgramResult runLoorush(const std::vector<std::string>& args) {
+ProgramResult runProgram(const char* binary, const std::vector<std::string>& args) {
     TempDir run;
     ProgramResult result;
-    result.exitCode = spawnAndWait(args, run.path());
+    result.exitCode = spawnAndWait(binary, args, run.path());
     result.stdoutText = readTextFile(run.file("stdout"));
     result.stderrText = readTextFile(run.file("stderr"));
     return result;
 }
+
+ProgramResult runLoorush(const std::vector<std::string>& args) { return runProgram(kBinary, args); }

@@ -41,6 +41,8 @@ struct ProgramResult {
     std::string stderrText;
 };
 ProgramResult runLoorush(const std::vector<std::string>& args);
+// The same for any program of the build, with the same fresh XDG_DATA_HOME.
+ProgramResult runProgram(const char* binary, const std::vector<std::string>& args);
 
 // A temporary folder removed with everything in it when the object goes.
 class TempDir {
