@@ -3,6 +3,7 @@
 #include "fx/ActivityCompleteParticle.h"
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
+#include "stages/Pace.h"
 #include "stages/ResultLayer.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
@@ -44,6 +45,7 @@ bool StageLayer::init() {
     addAfterTimerBar();
 
     tickCount_ = 0;
+    stretch_ = paceStretch();
     instruction_->runAction(
         eng::Sequence::create({instructionAnimation(), eng::CallFunc::create(this, &StageLayer::startTimer)}));
     return true;
@@ -66,7 +68,7 @@ void StageLayer::startTimer() {
 }
 
 void StageLayer::reduceTimerBar(float) {
-    if (tickCount_ == kTicks) {
+    if (tickCount_ == kTicks * stretch_) {
         onTimeOut();
         setWonLastTime(false);
         unschedule(&StageLayer::reduceTimerBar);
@@ -78,7 +80,7 @@ void StageLayer::reduceTimerBar(float) {
         return;
     }
     ++tickCount_;
-    float shrink = traits_.shrinkUnmapped ? kBarShrinkPerTick : Utils::getWidth(kBarShrinkPerTick);
+    float shrink = (traits_.shrinkUnmapped ? kBarShrinkPerTick : Utils::getWidth(kBarShrinkPerTick)) / stretch_;
     timerBar_->setScaleX(timerBar_->getScaleX() - shrink);
     onTick();
 }

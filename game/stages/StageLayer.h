@@ -27,7 +27,8 @@ public:
     // Called back when the instruction has left the screen: touches on, the
     // stage's own start (onStartTimer), then a tick every 0.1 s.
     void startTimer();
-    // One tick: the time-out on the 31st, otherwise shrink the bar and run onTick.
+    // One tick: the time-out on the 31st (61st at the relaxed pace), otherwise
+    // shrink the bar and run onTick.
     void reduceTimerBar(float dt);
     // Winning end, 2.0 s after the success: removes the burst, updates the record, shows the result.
     void endScene(float dt);
@@ -36,7 +37,7 @@ public:
 
     int tickCount() const { return tickCount_; }
     static constexpr int kBurstFirstTag = 10001;
-    static constexpr int kTicks = 30;
+    static constexpr int kTicks = 30;  // ticks before the time-out at the normal pace
 
 protected:
     explicit StageLayer(const StageTraits& traits) : traits_(traits) {}
@@ -82,6 +83,7 @@ protected:
 private:
     StageTraits traits_;
     int tickCount_ = 0;
+    int stretch_ = 1;  // the pace when the stage was set up: 1 normal, 2 relaxed
     eng::RefPtr<eng::Sprite> timerBar_, instruction_;
 };
 

@@ -60,6 +60,13 @@ std::string applyClock(Options& o, const std::string& value) {
     return "";
 }
 
+std::string applyPace(Options& o, const std::string& value) {
+    std::optional<Pace> pace = paceNamed(value);
+    if (!pace) return "--pace: '" + value + "' is not a pace: normal or relaxed";
+    o.pace = *pace;
+    return "";
+}
+
 Apply setText(std::string Options::*field) {
     return [field](Options& o, const std::string& value) {
         o.*field = value;
@@ -82,6 +89,8 @@ const std::vector<KnownOption>& knownOptions() {
         {"--mute", nullptr, "no sound device, even in a window", setSwitch(&Options::mute)},
         {"--headless", nullptr, "no window and no sound device; needs --script", setSwitch(&Options::headless)},
         {"--fullscreen", nullptr, "play in a full-screen window", setSwitch(&Options::fullscreen)},
+        {"--pace", "normal|relaxed", "three seconds a stage, or six for the youngest players (default normal)",
+         applyPace},
         {"--script", "FILE", "drive the game from a script and exit when it ends", setText(&Options::script)},
         {"--clock", "SECONDS", "start the game's wall clock at this Unix time (default: now)", applyClock},
         {"--host-log", "FILE", "write every host message to FILE, one JSON text a line", setText(&Options::hostLog)},

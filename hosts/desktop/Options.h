@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "stages/Pace.h"
+
 struct Options {
     int width = 1024;           // drawing surface, pixels
     int height = 768;
@@ -11,6 +13,7 @@ struct Options {
     bool mute = false;          // no sound device, even in a window
     bool headless = false;      // no window, no sound device; needs a script
     bool fullscreen = false;
+    Pace pace = Pace::Normal;   // how long each stage gives the child
     std::string script;         // drive the game from this file
     std::optional<double> clock;  // the wall clock's start (Unix seconds); none: real time
     std::string hostLog;        // every host message, one JSON text a line

@@ -14,6 +14,7 @@
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
+#include "stages/Pace.h"
 #ifdef LOORUSH_HAVE_SDL
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/TrueTypeText.h"
@@ -131,6 +132,7 @@ void Session::setUpEngine() {
     }
 #endif
     if (options_.clock) eng::Clock::instance().set(*options_.clock);
+    setPace(options_.pace);
     if (log_.isOpen()) eng::setLogSink([this](const std::string& line) { log_.write(line); });
 
     const std::string assets = assetFolder();

@@ -5,6 +5,7 @@
 #include "SceneHarness.h"
 #include "fx/ParticleShower.h"
 #include "minigames/Scene1Layer.h"
+#include "stages/Pace.h"
 #include "stages/ResultLayer.h"
 
 using ::testing::ElementsAre;
@@ -23,6 +24,10 @@ constexpr eng::Vec2 kOffTheHands{900, 600};
 class HandWashTest : public SceneHarness {
 protected:
     HandWashTest() : SceneHarness({{"sc1_hands.png", {300, 200}}, {"sc1_handDust.png", {300, 200}}}) {}
+    void TearDown() override {
+        setPace(Pace::Normal);
+        SceneHarness::TearDown();
+    }
 
     void start(bool harder = false) {
         prefs().wonLastTime[0] = harder;
@@ -60,6 +65,7 @@ struct RubbingCase {
     int rubbingTicks;
     bool wins;
     int dustOpacity;  // right after the last rubbing tick
+    Pace pace = Pace::Normal;
 };
 
 class Thresholds : public HandWashTest, public ::testing::WithParamInterface<RubbingCase> {};
@@ -67,6 +73,7 @@ class Thresholds : public HandWashTest, public ::testing::WithParamInterface<Rub
 // One move, then a resting finger: every tick until the finger lifts is rubbing.
 TEST_P(Thresholds, ElevenRubbingTicksWinOrTwentyOneAfterAWin) {
     const RubbingCase c = GetParam();
+    setPace(c.pace);
     startAndSkipIntro(c.harder);
     startRubbing();
     untilTick(c.rubbingTicks);
@@ -78,12 +85,16 @@ TEST_P(Thresholds, ElevenRubbingTicksWinOrTwentyOneAfterAWin) {
     EXPECT_EQ(prefs().score, c.wins ? 1 : 0);
     EXPECT_EQ(prefs().lives, c.wins ? 3 : 2);
     EXPECT_EQ(prefs().wonLastTime[0], c.wins);
-    EXPECT_EQ(stage->tickCount(), c.wins ? c.rubbingTicks : 30);
+    EXPECT_EQ(stage->tickCount(), c.wins ? c.rubbingTicks : 30 * (c.pace == Pace::Relaxed ? 2 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWashing, Thresholds,
                          ::testing::Values(RubbingCase{false, 10, false, 65}, RubbingCase{false, 11, true, 46},
-                                           RubbingCase{true, 20, false, 0}, RubbingCase{true, 21, true, 0}));
+                                           RubbingCase{true, 20, false, 0}, RubbingCase{true, 21, true, 0},
+                                           RubbingCase{false, 10, false, 65, Pace::Relaxed},
+                                           RubbingCase{false, 11, true, 46, Pace::Relaxed},
+                                           RubbingCase{true, 20, false, 0, Pace::Relaxed},
+                                           RubbingCase{true, 21, true, 0, Pace::Relaxed}));
 
 TEST_F(HandWashTest, TheDirtFadesInStepsOfNineteenAndIsGoneOnTheFourteenthTick) {
     startAndSkipIntro(true);

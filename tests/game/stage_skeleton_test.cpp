@@ -1,8 +1,10 @@
 // What every stage shares, on a stage made for the test: the fly-through, the
-// 30 ticks and the time-out on the 31st, the success burst and the two ends.
+// 30 ticks and the time-out on the 31st (60 and the 61st at the relaxed pace),
+// the success burst and the two ends.
 #include <gmock/gmock.h>
 
 #include "SceneHarness.h"
+#include "stages/Pace.h"
 #include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
 
@@ -47,6 +49,10 @@ protected:
         ProbeStage::nextTraits = StageTraits{.number = 3, .instructionImage = "sc1_washText.png"};
         ProbeStage::winOnTick = 0;
         ProbeStage::wrongOnTick = 0;
+    }
+    void TearDown() override {
+        setPace(Pace::Normal);
+        SceneHarness::TearDown();
     }
     void start() { stage = runScene<ProbeStage>(); }
     ResultLayer* result() const { return find<ResultLayer>(stage.get()); }
@@ -158,10 +164,50 @@ INSTANTIATE_TEST_SUITE_P(Stages, Endings,
                                            EndingCase{"Wrong", 0, 2, 2000}),
                          [](const ::testing::TestParamInfo<EndingCase>& e) { return std::string(e.param.name); });
 
+struct PaceCase {
+    Pace pace;
+    int ticks;  // ticks before the time-out
+};
+
+class Paces : public SkeletonTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(Paces, LeftAloneTheStageTimesOutOnTheTickAfterItsLast) {
+    setPace(GetParam().pace);
+    start();
+    frames(kIntroFrames);
+    EXPECT_EQ(framesUntilResult(), (GetParam().ticks + 1) * kFramesPerTick);
+    EXPECT_EQ(stage->ticksSeen, GetParam().ticks);
+    EXPECT_EQ(stage->timeOuts, 1);
+    EXPECT_EQ(prefs().lives, 2);
+}
+
+TEST_P(Paces, ASuccessOnTheLastTickStillWins) {
+    setPace(GetParam().pace);
+    ProbeStage::winOnTick = GetParam().ticks;
+    start();
+    frames(kIntroFrames);
+    EXPECT_EQ(framesUntilResult(), GetParam().ticks * kFramesPerTick + kEndDelayFrames);
+    EXPECT_EQ(stage->timeOuts, 0);
+    EXPECT_EQ(prefs().score, 1);
+}
+
+TEST_F(SkeletonTest, AStageKeepsThePaceItWasSetUpWith) {
+    start();
+    setPace(Pace::Relaxed);
+    frames(kIntroFrames);
+    EXPECT_EQ(framesUntilResult(), 31 * kFramesPerTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Paces, ::testing::Values(PaceCase{Pace::Normal, 30}, PaceCase{Pace::Relaxed, 60}),
+                         [](const ::testing::TestParamInfo<PaceCase>& p) {
+                             return std::string(p.param.pace == Pace::Relaxed ? "Relaxed" : "Normal");
+                         });
+
 struct BarCase {
     float width, height;
     bool shrinkUnmapped;
     float leftAtTimeOut;  // share of the bar's full length
+    Pace pace = Pace::Normal;
 };
 
 class BarAtTimeOut : public SkeletonTest, public ::testing::WithParamInterface<BarCase> {};
@@ -170,6 +216,7 @@ TEST_P(BarAtTimeOut, IsNearlyEmptyUnlessItShrinksByUnmappedSteps) {
     const BarCase c = GetParam();
     useScreen(c.width, c.height);
     ProbeStage::nextTraits.shrinkUnmapped = c.shrinkUnmapped;
+    setPace(c.pace);
     start();
     EXPECT_FLOAT_EQ(bar()->getScaleX(), fullBarScale());
     frames(kIntroFrames);
@@ -180,7 +227,9 @@ TEST_P(BarAtTimeOut, IsNearlyEmptyUnlessItShrinksByUnmappedSteps) {
 INSTANTIATE_TEST_SUITE_P(Screens, BarAtTimeOut,
                          ::testing::Values(BarCase{1024, 768, false, 0.01f}, BarCase{1280, 720, false, 0.01f},
                                            BarCase{2048, 1536, false, 0.01f}, BarCase{1024, 768, true, 0.01f},
-                                           BarCase{2048, 1536, true, 0.505f}));
+                                           BarCase{2048, 1536, true, 0.505f},
+                                           BarCase{1280, 720, false, 0.01f, Pace::Relaxed},
+                                           BarCase{2048, 1536, true, 0.505f, Pace::Relaxed}));
 
 TEST_F(SkeletonTest, CommonPicturesFollowTheStagesTraits) {
     ProbeStage::nextTraits.backgroundZ = 0;

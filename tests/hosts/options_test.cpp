@@ -19,12 +19,13 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.mute);
     EXPECT_FALSE(p.options.clock.has_value());
+    EXPECT_EQ(p.options.pace, Pace::Normal);
 }
 
 TEST(OptionsTest, EveryOptionReachesItsField) {
     ParsedOptions p = parse({"--window", "800x600", "--data-dir", "/d", "--mute", "--headless", "--fullscreen",
                              "--script", "s.txt", "--clock", "1700000000.25", "--host-log", "h", "--audio-log", "a",
-                             "--trace", "t", "--log", "l"});
+                             "--trace", "t", "--log", "l", "--pace", "relaxed"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
     const Options& o = p.options;
     EXPECT_EQ(o.width, 800);
@@ -40,6 +41,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.audioLog, "a");
     EXPECT_EQ(o.trace, "t");
     EXPECT_EQ(o.log, "l");
+    EXPECT_EQ(o.pace, Pace::Relaxed);
 }
 
 TEST(OptionsTest, ValueAfterAnEqualsSign) {
@@ -92,13 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--clock", "1e300"}, "is not a Unix time"},
                       BadArguments{{"--clock=-1"}, "is not a Unix time"},
                       BadArguments{{"--mute=yes"}, "--mute takes no value"},
+                      BadArguments{{"--pace", "slow"}, "--pace: 'slow' is not a pace: normal or relaxed"},
+                      BadArguments{{"--pace", "Relaxed"}, "--pace: 'Relaxed' is not a pace"},
+                      BadArguments{{"--pace"}, "--pace needs a value: --pace normal|relaxed"},
                       BadArguments{{"--headless"}, "--headless needs a script"}));
 
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
     for (const char* option : {"--window WxH", "--data-dir DIR", "--mute", "--headless", "--fullscreen",
                                "--script FILE", "--clock SECONDS", "--host-log FILE", "--audio-log FILE",
-                               "--trace FILE", "--log FILE", "--help", "--version"}) {
+                               "--trace FILE", "--log FILE", "--pace normal|relaxed", "--help", "--version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n  ") + option + " ")) << option;
     }
 }

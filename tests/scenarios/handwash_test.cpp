@@ -31,6 +31,19 @@ TEST(HandWashScenario, ADoingNothingChildLosesALifeThreeSecondsAfterTheFlyThroug
     EXPECT_THAT(methodsOf(r.hostLog), ElementsAre("loadAds", "showAdMob", "showHeyzapp"));
 }
 
+TEST(HandWashScenario, AtTheRelaxedPaceTheLifeGoesOnTheSixtyFirstTick) {
+    Script s;
+    s.wait(30);
+    int timerStart = tapPlay(s);
+    s.waitUntil(timerStart + 61 * kTick + 30);
+    ScenarioOptions options;
+    options.extraArgs = {"--pace", "relaxed"};
+    ScenarioResult r = runScenario(s.text(), options);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"),
+                ElementsAre(DoubleNear(secondsOf(timerStart + 61 * kTick), 1e-3)));
+}
+
 TEST(HandWashScenario, ElevenTicksOfRubbingWinAndTheDrawnStageFollows) {
     Script s;
     s.wait(30);
