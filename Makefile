@@ -10,10 +10,12 @@ PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
             libfontconfig-dev fonts-liberation fontconfig xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-dev
-ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-comfortaa fontconfig
+ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig
 BENCH_PACKAGES := love xdotool
+# What the tests measure sound with.
+TEST_PACKAGES := ffmpeg
 
-.PHONY: deps asset-deps bench-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
+.PHONY: deps asset-deps bench-deps test-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -41,19 +43,22 @@ asset-deps:
 bench-deps:
 	$(call install_packages,$(BENCH_PACKAGES))
 
+test-deps:
+	$(call install_packages,$(TEST_PACKAGES))
+
 configure: deps
 	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake --preset release
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+test: build test-deps
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
 
 run: build
 	$(BUILD_DIR)/hosts/desktop/loorush $(ARGS)
 
-asan-test: deps
+asan-test: deps test-deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -66,6 +66,10 @@ std::string playedSoundFile(const std::string& wavName) {
     return wavName.substr(0, wavName.size() - 3) + "ogg";
 }
 
+bool isMusic(const std::string& wavName) {
+    return wavName == "sound_MainMenu.wav" || wavName == "sound_GamePlay.wav" || wavName == "sound_GameOver.wav";
+}
+
 std::string imagePath(const std::string& name) {
     return std::string(LOORUSH_TEST_ASSET_DIR) + "/images/" + name;
 }

@@ -17,6 +17,8 @@ const std::vector<FrameFamily>& frameFamilies();
 
 // "sound_ButtonClick.wav" -> "sound_ButtonClick.ogg": the file that is really played.
 std::string playedSoundFile(const std::string& wavName);
+// The three looping tunes; every other sound is an effect.
+bool isMusic(const std::string& wavName);
 
 std::string imagePath(const std::string& name);
 std::string soundPath(const std::string& name);

@@ -70,10 +70,6 @@ double rms(const std::vector<int16_t>& x) {
     return x.empty() ? 0 : std::sqrt(sum / x.size()) / 32768.0;
 }
 
-bool isMusic(const std::string& name) {
-    return name == "sound_MainMenu.wav" || name == "sound_GamePlay.wav" || name == "sound_GameOver.wav";
-}
-
 struct Timed {
     const char* name;
     double seconds;    // how often the stage restarts it

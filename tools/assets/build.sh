@@ -11,7 +11,7 @@ root=$(cd "$here/../.." && pwd)
 images="$root/assets/images"
 sounds="$root/assets/sounds"
 
-for tool in python3 rsvg-convert sox oggenc fc-match; do
+for tool in python3 rsvg-convert sox oggenc ffmpeg fc-match; do
   command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing; run make asset-deps" >&2; exit 1; }
 done
 

@@ -7,6 +7,7 @@ import subprocess
 import sys
 
 import effects
+import loudness
 import music
 from synth import RATE, normalised, read_wav, write_wav
 
@@ -53,6 +54,22 @@ def encode(src, dst, quality):
     subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", "20240101", "-o", dst, src], check=True)
 
 
+def balanced(src, work, out, name, target_lufs, quality):
+    """Encodes src at the target loudness, its true peak within the ceiling once encoded."""
+    level = os.path.join(work, name + ".level.wav")
+    dst = os.path.join(out, name + ".ogg")
+    lufs, peak = loudness.measure(src)
+    gain = loudness.gain_to(target_lufs, lufs, peak)
+    for _ in range(3):
+        sox(src, level, "gain", f"{gain:.2f}")
+        encode(level, dst, quality)
+        _, encoded_peak = loudness.measure(dst)
+        if encoded_peak <= loudness.TRUE_PEAK_CEILING:
+            return
+        gain -= encoded_peak - loudness.TRUE_PEAK_CEILING + 0.2
+    raise SystemExit(f"{dst}: true peak {encoded_peak} dBTP stays above {loudness.TRUE_PEAK_CEILING}")
+
+
 def rotated_to_zero_crossing(x):
     """The loop started at the nearest rising zero crossing, so both ends meet at silence."""
     for i in range(1, min(len(x), RATE // 20)):
@@ -69,16 +86,16 @@ def make_song(name, fn, work, out):
     n = len(buf)
     # Reverb over three loops, keeping the middle one: its tail comes from the loop before,
     # exactly as when the game plays it round and round.
-    sox(dry, wet, "repeat", "2", "reverb", "30", "50", "60", "trim", f"{n}s", f"{n}s", "gain", "-n", "-5")
+    sox(dry, wet, "repeat", "2", "reverb", "30", "50", "60", "trim", f"{n}s", f"{n}s", "gain", "-n", "-1")
     write_wav(wet, rotated_to_zero_crossing(read_wav(wet)))
-    encode(wet, os.path.join(out, name + ".ogg"), 2)
+    balanced(wet, work, out, name, loudness.MUSIC_LUFS, 2)
 
 
-def make_effect(name, samples, work, out, chain, level):
+def make_effect(name, samples, work, out, chain):
     dry, wet = os.path.join(work, name + ".dry.wav"), os.path.join(work, name + ".wav")
     write_wav(dry, normalised(samples, 0.5))
-    sox(dry, wet, *chain, "gain", "-n", str(level))
-    encode(wet, os.path.join(out, name + ".ogg"), 4)
+    sox(dry, wet, *chain, "gain", "-n", "-1")
+    balanced(wet, work, out, name, loudness.EFFECT_LUFS, 4)
 
 
 def main(argv):
@@ -88,9 +105,9 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     for name, (fn, seconds) in TIMED.items():
         # No reverb here: its tail would make the sound longer than its restart interval.
-        make_effect(name, fn(seconds), work, out, [], -4)
+        make_effect(name, fn(seconds), work, out, [])
     for name, fn in JINGLES.items():
-        make_effect(name, fn(), work, out, ["pad", "0", "0.25", "reverb", "20", "50", "40"], -1)
+        make_effect(name, fn(), work, out, ["pad", "0", "0.25", "reverb", "20", "50", "40"])
     for name, fn in SONGS.items():
         make_song(name, fn, work, out)
 
