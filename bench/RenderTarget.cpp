@@ -52,11 +52,7 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::drawFrame(bool wait) {
-    auto& director = eng::Director::instance();
-    eng::Renderer* own = director.getRenderer();
-    director.setRenderer(renderer_.get());
-    director.drawScene();
-    director.setRenderer(own);
+    eng::Director::instance().draw(*renderer_);
     if (!wait) return;
     // Reading back a pixel waits for a renderer that works behind the caller's back.
     std::uint32_t pixel = 0;

@@ -18,7 +18,7 @@
 #include "BotOptions.h"
 #include "RenderTarget.h"
 #include "eng/Clock.h"
-#include "eng/Director.h"
+#include "eng/Renderer.h"
 
 namespace {
 
@@ -79,7 +79,6 @@ int main(int argc, char** argv) {
         std::cerr << "loorush-headless-bench: " << (parsed.error.empty() ? botUsageText() : parsed.error) << "\n";
         return 2;
     }
-    // The director keeps this renderer until the bot's session ends.
     std::unique_ptr<RenderTarget> target;
     std::unique_ptr<EveryNthFrame> sometimes;
     if (drawEvery > 0) {
@@ -90,12 +89,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         sometimes = std::make_unique<EveryNthFrame>(target->renderer(), drawEvery);
-        eng::Director::instance().setRenderer(sometimes.get());
     }
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     std::ostringstream table;
-    int status = runBot(parsed.options, table, std::cerr);
+    int status = runBot(parsed.options, table, std::cerr, sometimes.get());
     getrusage(RUSAGE_SELF, &after);
     if (status != 0) return status;
 

@@ -1,7 +1,6 @@
 #include "eng/Application.h"
 
 #include "eng/Director.h"
-#include "eng/Renderer.h"
 
 namespace eng {
 
@@ -30,10 +29,6 @@ int libraryLoaded(void* hostEnvironment) {
 }
 
 void* hostEnvironment() { return gHostEnvironment; }
-
-void restoreEngineState() {
-    if (Renderer* r = Director::instance().getRenderer()) r->restoreDeviceObjects();
-}
 
 }  // namespace startup
 }  // namespace eng

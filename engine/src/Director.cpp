@@ -50,7 +50,7 @@ void Director::applyPendingScene() {
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 location) { queue_.push_back({phase, id, location}); }
 
-void Director::mainLoop(double dt) {
+void Director::step(double dt) {
     Clock::instance().advance(dt);
     gameTime_ += dt;
     if (!animating_ || ended_) return;
@@ -70,14 +70,12 @@ void Director::mainLoop(double dt) {
     scheduler_.update(dt);
     actions_.update(dt);
     applyPendingScene();
-    if (renderer_) drawScene();
 }
 
-void Director::drawScene() {
-    if (!renderer_) return;
-    renderer_->beginFrame(getWinSize());
-    if (running_) running_->visit(*renderer_, AffineTransform::identity());
-    renderer_->endFrame();
+void Director::draw(Renderer& renderer) {
+    renderer.beginFrame(getWinSize());
+    if (running_) running_->visit(renderer, AffineTransform::identity());
+    renderer.endFrame();
 }
 
 void Director::reset() {
@@ -93,7 +91,6 @@ void Director::reset() {
     queue_.clear();
     sceneListener_ = nullptr;
     view_ = nullptr;
-    renderer_ = nullptr;
     interval_ = 1.0 / 60;
     displayStats_ = false;
     animating_ = true;

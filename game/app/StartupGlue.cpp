@@ -8,11 +8,8 @@ namespace startupGlue {
 int libraryLoaded(void* hostEnvironment) { return eng::startup::libraryLoaded(hostEnvironment); }
 
 void surfaceCreated(int widthPixels, int heightPixels) {
-    auto& director = eng::Director::instance();
-    if (director.getOpenGLView()) {
-        eng::startup::restoreEngineState();
-        return;
-    }
+    // Made again later: the host restores the renderer it draws with; nothing of the game runs.
+    if (eng::Director::instance().getOpenGLView()) return;
     eng::View::shared()->setFrameSize(static_cast<float>(widthPixels), static_cast<float>(heightPixels));
     // Lives as long as the process, like the application on the phone.
     static GameApplication application;

@@ -8,8 +8,9 @@ int libraryLoaded(void* hostEnvironment);
 
 // The first time (the director has no view yet): sets the view's size, creates
 // the one GameApplication and runs it, which launches the game. Later, after
-// the graphics context was lost, only the engine's own state is restored: no
-// game code runs and the running scene stays.
+// the graphics context was lost, the host restores the renderer it owns
+// (its pictures and text are loaded again); no game code runs and the
+// running scene stays.
 void surfaceCreated(int widthPixels, int heightPixels);
 
 }  // namespace startupGlue

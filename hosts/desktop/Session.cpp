@@ -155,7 +155,14 @@ void Session::setUpEngine() {
     HostBridge::setReceiver([this](const std::string& json) { hostLayer_->receive(json); });
 }
 
-void Session::frame() { eng::Director::instance().mainLoop(kFrameSeconds); }
+void Session::frame() { eng::Director::instance().step(kFrameSeconds); }
+
+void Session::frame(eng::Renderer& renderer) {
+    auto& director = eng::Director::instance();
+    const std::uint64_t stepped = director.frameNumber();
+    director.step(kFrameSeconds);
+    if (director.frameNumber() != stepped) director.draw(renderer);
+}
 
 void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {
     eng::Director::instance().queueTouch(phase, 0, windowPixels);

@@ -22,6 +22,9 @@ public:
 
     // One fixed 1/60 s step.
     void frame() override;
+    // The same step, then the frame drawn into `renderer` when one was stepped
+    // (none is while the game is stopped in the background or has ended).
+    void frame(eng::Renderer& renderer);
     // A touch of the one finger, in window pixels (y up), for the next frame.
     void touch(eng::TouchPhase phase, eng::Vec2 windowPixels) override;
     // The app leaves for the background / comes back. A repeated call

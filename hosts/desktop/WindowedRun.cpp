@@ -30,10 +30,33 @@ std::optional<eng::TouchPhase> touchPhase(WindowEvent::Kind kind) {
     }
 }
 
+// The session as shown in the window: each frame it steps is drawn there, and
+// when the drawing surface is made again the window's renderer reloads what it held.
+class WindowedGame : public ScriptTarget {
+public:
+    WindowedGame(Session& session, eng::sdl::Window& window) : session_(session), window_(window) {}
+
+    void frame() override { session_.frame(window_.renderer()); }
+    void touch(eng::TouchPhase phase, eng::Vec2 windowPixels) override { session_.touch(phase, windowPixels); }
+    void background() override { session_.background(); }
+    void foreground() override { session_.foreground(); }
+    void surfaceRecreated() override {
+        window_.renderer().restoreDeviceObjects();
+        session_.surfaceRecreated();
+    }
+    bool captureScreenshot(const std::string& path) override { return session_.captureScreenshot(path); }
+    eng::Size surfaceSize() const override { return session_.surfaceSize(); }
+
+private:
+    Session& session_;
+    eng::sdl::Window& window_;
+};
+
 class WindowedLoop {
 public:
     WindowedLoop(Session& session, eng::sdl::Window& window, ScriptPlayer* script)
-        : session_(session), window_(window), script_(script), pacer_(kStepSeconds, kMaxLagSeconds) {}
+        : session_(session), game_(session, window), window_(window), script_(script),
+          pacer_(kStepSeconds, kMaxLagSeconds) {}
 
     void run() {
         pacer_.restart(secondsNow());
@@ -61,43 +84,32 @@ private:
 
     void step() {
         if (script_) {
-            script_->stepFrame(session_);
+            script_->stepFrame(game_);
         } else {
-            session_.frame();
+            game_.frame();
         }
     }
 
     void handle(const WindowEvent& e) {
         if (auto phase = touchPhase(e.kind)) {
-            session_.touch(*phase, e.location);
+            game_.touch(*phase, e.location);
             return;
         }
         switch (e.kind) {
             case WindowEvent::Kind::Quit: closed_ = true; break;
-            case WindowEvent::Kind::Background: session_.background(); break;
-            case WindowEvent::Kind::Foreground: session_.foreground(); break;
-            case WindowEvent::Kind::DeviceReset:
-                window_.renderer().restoreDeviceObjects();
-                session_.surfaceRecreated();
-                break;
+            case WindowEvent::Kind::Background: game_.background(); break;
+            case WindowEvent::Kind::Foreground: game_.foreground(); break;
+            case WindowEvent::Kind::DeviceReset: game_.surfaceRecreated(); break;
             default: break;
         }
     }
 
     Session& session_;
+    WindowedGame game_;
     eng::sdl::Window& window_;
     ScriptPlayer* script_;
     eng::sdl::FramePacer pacer_;
     bool closed_ = false;
-};
-
-// The director draws into the window only while the window exists.
-class AttachedRenderer {
-public:
-    explicit AttachedRenderer(eng::Renderer& renderer) { eng::Director::instance().setRenderer(&renderer); }
-    ~AttachedRenderer() { eng::Director::instance().setRenderer(nullptr); }
-    AttachedRenderer(const AttachedRenderer&) = delete;
-    AttachedRenderer& operator=(const AttachedRenderer&) = delete;
 };
 
 }  // namespace
@@ -109,7 +121,6 @@ int runWindowed(Session& session, const Options& options, ScriptPlayer* script) 
         std::cerr << "loorush: cannot open a window: " << error << "\n";
         return 1;
     }
-    AttachedRenderer attached(window->renderer());
     WindowedLoop(session, *window, script).run();
     return 0;
 }

@@ -91,10 +91,9 @@ TEST_F(DirectorTest, DrawsByZOrderWithTiesInInsertionOrder) {
     parent->addChild(hidden, 5);
     scene->addChild(parent);
     OrderRenderer r;
-    eng::Director::instance().setRenderer(&r);
     frames(1);
+    eng::Director::instance().draw(r);
     EXPECT_EQ(r.drawn, (std::vector<std::string>{"below", "parent", "above-1a", "above-1b", "above-2"}));
-    eng::Director::instance().setRenderer(nullptr);
 }
 
 TEST_F(DirectorTest, BoundingBoxFollowsAnchorScaleAndRotation) {

@@ -284,7 +284,6 @@ public:
 
 TEST_F(ParticlesTest, EachSystemIsOneDrawOfAllItsParticles) {
     ParticleRenderer renderer;
-    eng::Director::instance().setRenderer(&renderer);
     auto texture = eng::makeRef<eng::Texture>("particle_spark.png", "particle_spark.png", 8, 8);
     auto sparks = addEmitter(500, 600);
     sparks->setTexture(texture);
@@ -293,6 +292,7 @@ TEST_F(ParticlesTest, EachSystemIsOneDrawOfAllItsParticles) {
     drops->setBlendAdditive(true);
     auto idle = addEmitter(500, 0);
     frames(3);
+    eng::Director::instance().draw(renderer);
     ASSERT_EQ(renderer.calls.size(), 2u);  // nothing to draw for the idle one
     EXPECT_EQ(renderer.calls[0].texture, texture.get());
     EXPECT_EQ(renderer.calls[0].quads, 30u);
@@ -300,5 +300,4 @@ TEST_F(ParticlesTest, EachSystemIsOneDrawOfAllItsParticles) {
     EXPECT_EQ(renderer.calls[1].texture, nullptr);
     EXPECT_EQ(renderer.calls[1].quads, 60u);
     EXPECT_EQ(renderer.calls[1].blend, eng::kBlendAdditive);
-    eng::Director::instance().setRenderer(nullptr);
 }

@@ -52,8 +52,9 @@ struct Visit {
 
 class Run {
 public:
-    Run(const BotOptions& options, Session& session)
-        : options_(options), session_(session), rng_(options.seed), policy_(makePolicy(options.policy)) {}
+    Run(const BotOptions& options, Session& session, eng::Renderer* renderer)
+        : options_(options), session_(session), renderer_(renderer), rng_(options.seed),
+          policy_(makePolicy(options.policy)) {}
 
     // Plays until enough stages have ended; the failure, if any.
     std::optional<std::string> play() {
@@ -83,7 +84,11 @@ public:
                 return "stuck: nothing happened for " + std::to_string(int(kLongestStage)) + " s of game time";
             }
             policy_->act(screen, controls);
-            session_.frame();
+            if (renderer_) {
+                session_.frame(*renderer_);
+            } else {
+                session_.frame();
+            }
             if (session_.ended()) return "the game ended by itself";
         }
         return std::nullopt;
@@ -132,6 +137,7 @@ private:
 
     const BotOptions& options_;
     Session& session_;
+    eng::Renderer* renderer_;
     std::mt19937_64 rng_;
     std::unique_ptr<Policy> policy_;
     Stats stats_;
@@ -145,7 +151,7 @@ private:
 
 double clockForSeed(std::uint64_t seed) { return 1700000000.0 + double(seed % 1000000) * 97; }
 
-int runBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
+int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng::Renderer* renderer) {
     std::optional<ScratchFolder> scratch;
     Options game;
     game.width = options.width;
@@ -160,7 +166,7 @@ int runBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
         // The game's own log lines would drown the table.
         eng::setLogSink({});
         session.start();
-        Run run(options, session);
+        Run run(options, session, renderer);
         std::optional<std::string> failure = run.play();
         run.stats().print(out);
         if (failure) {

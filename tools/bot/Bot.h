@@ -7,9 +7,14 @@
 
 #include "BotOptions.h"
 
+namespace eng {
+class Renderer;
+}
+
 // Plays, prints the table to `out` and any failure to `err`; returns the
-// exit status (0 done, 1 a check failed, the game got stuck or ended).
-int runBot(const BotOptions& options, std::ostream& out, std::ostream& err);
+// exit status (0 done, 1 a check failed, the game got stuck or ended). With a
+// renderer, each frame the game steps is drawn into it too (benchmarks).
+int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng::Renderer* renderer = nullptr);
 
 // The game clock's start for a seed: whole seconds from 1700000000 on.
 double clockForSeed(std::uint64_t seed);

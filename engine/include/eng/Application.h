@@ -29,9 +29,6 @@ constexpr int kNativeInterfaceVersion = 0x00010004;  // 1.4
 // Records the host environment and returns the interface version.
 int libraryLoaded(void* hostEnvironment);
 void* hostEnvironment();
-// Brings back shaders, textures and default drawing state after the drawing
-// surface was made again; no game code runs.
-void restoreEngineState();
 }  // namespace startup
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #pragma once
-// The director runs the frame loop: one frame is, in this order,
+// The director runs the frames. A step is, in this order,
 //   1. deliver the queued touches;
 //   2. advance timers, then actions, by dt;
 //   3. apply a pending scene replacement (the old scene exits and is cleaned
-//      up, the new one enters, then gets its enter-transition-finished call);
-//   4. draw, when a renderer is attached.
+//      up, the new one enters, then gets its enter-transition-finished call).
+// The host then draws the frame into the renderer it owns.
 // runWithScene is immediate; replaceScene waits for step 3. There are no transitions.
 #include <cstdint>
 #include <functional>
@@ -59,11 +59,11 @@ public:
 
     // Touches for the next frame, in window pixels (y up).
     void queueTouch(TouchPhase phase, int id, Vec2 location);
-    // One frame of dt seconds. Does nothing but move the clock while stopped.
-    void mainLoop(double dt);
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    Renderer* getRenderer() const { return renderer_; }
-    void drawScene();
+    // One frame of dt seconds. Does nothing but move the clock while stopped
+    // or ended; the frame number then stays.
+    void step(double dt);
+    // Draws the running scene into `renderer`, one whole frame of the view's size.
+    void draw(Renderer& renderer);
 
     std::uint64_t frameNumber() const { return frame_; }
     double gameTime() const { return gameTime_; }  // seconds stepped so far
@@ -88,7 +88,6 @@ private:
     std::function<void(Scene*)> sceneListener_;
     double interval_ = 1.0 / 60;
     bool displayStats_ = false, animating_ = true, ended_ = false;
-    Renderer* renderer_ = nullptr;
     std::uint64_t frame_ = 0;
     double gameTime_ = 0;
     Scheduler scheduler_;

@@ -19,15 +19,6 @@ struct SurfaceFree {
 struct RendererDestroy {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
-
-// Lends the director a renderer for one draw, then gives it back its own.
-void drawSceneWith(Renderer& renderer) {
-    Director& director = Director::instance();
-    Renderer* own = director.getRenderer();
-    director.setRenderer(&renderer);
-    director.drawScene();
-    director.setRenderer(own);
-}
 }  // namespace
 
 bool capturePng(const std::string& path) {
@@ -47,7 +38,7 @@ bool capturePng(const std::string& path) {
             return false;
         }
         SdlRenderer renderer(target.get(), false, surface.get());
-        drawSceneWith(renderer);
+        Director::instance().draw(renderer);
     }
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         log("cannot write %s: %s", path.c_str(), IMG_GetError());
