@@ -8,7 +8,7 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libfontconfig-dev fonts-liberation fontconfig xvfb xauth
+            libfontconfig-dev libasound2-dev fonts-liberation fontconfig xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig
 BENCH_PACKAGES := love xdotool

@@ -8,17 +8,12 @@ namespace eng {
 
 namespace {
 LogSink& sink() {
-    static LogSink s = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    static LogSink s = [](LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     return s;
 }
-}  // namespace
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
-
-void log(const char* format, ...) {
+void write(LogLevel level, const char* format, va_list args) {
     if (!sink()) return;
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -29,8 +24,24 @@ void log(const char* format, ...) {
         std::vsnprintf(buf.data(), buf.size(), format, args);
         line.assign(buf.data(), std::size_t(n));
     }
+    sink()(level, line);
+}
+}  // namespace
+
+void setLogSink(LogSink s) { sink() = std::move(s); }
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Info, format, args);
     va_end(args);
-    sink()(line);
+}
+
+void logProblem(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Problem, format, args);
+    va_end(args);
 }
 
 }  // namespace eng

@@ -98,12 +98,12 @@ void UserDefault::load() {
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) {
         if (errno == ENOENT) return;  // first run: the file comes with the first flush
-        log("store: cannot look at %s (%s); starting empty and leaving it alone", path_.c_str(), std::strerror(errno));
+        logProblem("store: cannot look at %s (%s); starting empty and leaving it alone", path_.c_str(), std::strerror(errno));
         keepFile_ = true;
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        log("store: %s is not a file; starting empty and leaving it alone", path_.c_str());
+        logProblem("store: %s is not a file; starting empty and leaving it alone", path_.c_str());
         keepFile_ = true;
         return;
     }
@@ -133,7 +133,7 @@ void UserDefault::load() {
         } else if (auto number = integerOf(value, integersAsReals)) {
             values_[key] = *number;
         } else {
-            log("store: dropped \"%s\" from %s: not a boolean or an integer in range", key, path_.c_str());
+            logProblem("store: dropped \"%s\" from %s: not a boolean or an integer in range", key, path_.c_str());
         }
     }
     // A file that this store wrote reads back to the very same text.
@@ -149,10 +149,10 @@ void UserDefault::moveAside(const std::string& problem) {
     while (files::exists(aside)) aside = path_ + ".damaged-" + std::to_string(++n);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
         quarantined_ = aside;
-        log("store: %s %s; moved it to %s and started empty", path_.c_str(), problem.c_str(), aside.c_str());
+        logProblem("store: %s %s; moved it to %s and started empty", path_.c_str(), problem.c_str(), aside.c_str());
     } else {
         // It stays where it is, and a flush must not write over it.
-        log("store: %s %s and cannot be moved aside (%s); starting empty and leaving it alone", path_.c_str(),
+        logProblem("store: %s %s and cannot be moved aside (%s); starting empty and leaving it alone", path_.c_str(),
             problem.c_str(), std::strerror(errno));
         keepFile_ = true;
     }
@@ -233,7 +233,7 @@ bool UserDefault::flush() {
     if (fileHoldsTheStore()) return true;
     std::string error;
     if (writeFile(error)) return true;
-    log("store: not saved: %s", error.c_str());
+    logProblem("store: not saved: %s", error.c_str());
     return false;
 }
 

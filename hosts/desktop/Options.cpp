@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,11 +97,31 @@ const std::vector<KnownOption>& knownOptions() {
         {"--host-log", "FILE", "write every host message to FILE, one JSON text a line", setText(&Options::hostLog)},
         {"--audio-log", "FILE", "write every audio-engine call to FILE, a line each", setText(&Options::audioLog)},
         {"--trace", "FILE", "write a line to FILE each time the running scene changes", setText(&Options::trace)},
-        {"--log", "FILE", "write the engine's log lines to FILE (default: standard error)", setText(&Options::log)},
+        {"--log", "FILE", "write every log line to FILE (default: only problems, on standard error)",
+         setText(&Options::log)},
+        {"--verbose", nullptr, "print every log line on standard error, not only problems",
+         setSwitch(&Options::verbose)},
         {"--help", nullptr, "show this help and exit", nullptr},
         {"--version", nullptr, "show the version and exit", nullptr},
     };
     return table;
+}
+
+// The one-letter spellings of the options that have one.
+constexpr std::pair<const char*, const char*> kShortNames[] = {{"-h", "--help"}, {"-v", "--verbose"}};
+
+std::string longName(const std::string& arg) {
+    for (auto [shortName, name] : kShortNames) {
+        if (arg == shortName) return name;
+    }
+    return arg;
+}
+
+std::string shortNameOf(const std::string& name) {
+    for (auto [shortName, full] : kShortNames) {
+        if (name == full) return shortName;
+    }
+    return "";
 }
 
 const KnownOption* findOption(const std::string& name) {
@@ -122,7 +143,7 @@ ParsedOptions failure(std::string error) {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string arg = longName(args[i]);
         if (arg.rfind("--", 0) != 0) return failure("unexpected argument '" + arg + "'");
         auto equals = arg.find('=');
         std::string name = arg.substr(0, equals);
@@ -148,13 +169,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
-std::string usageText() {
-    std::string text = "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n\n";
+std::string usageText(const std::string& dataFolder, const std::string& assetFolder) {
+    std::string text = "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n"
+                       "F11 switches full screen on and off; Escape leaves full screen.\n\n";
     for (const auto& known : knownOptions()) {
-        std::string left = std::string("  ") + known.name + (known.valueName ? std::string(" ") + known.valueName : "");
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        std::string shortName = shortNameOf(known.name);
+        std::string left = (shortName.empty() ? "      " : "  " + shortName + ", ") + known.name +
+                           (known.valueName ? std::string(" ") + known.valueName : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
         text += left + known.help + "\n";
     }
+    text += "\nSaved game: " + (dataFolder.empty() ? "none (HOME is not set; use --data-dir)" : dataFolder + "/store.json");
+    text += "\nPictures and sounds: " + (assetFolder.empty() ? "not found (set LOORUSH_ASSETS)" : assetFolder) + "\n";
     return text;
 }
 

@@ -20,6 +20,7 @@ struct Options {
     std::string audioLog;       // every audio-engine call, a line each
     std::string trace;          // a line each time the running scene changes
     std::string log;            // the engine's log lines
+    bool verbose = false;       // every log line on standard error too, not only problems
 };
 
 struct ParsedOptions {
@@ -33,8 +34,9 @@ struct ParsedOptions {
 // combinations (--headless needs --script); touches no file.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-// The --help text: one line for each option.
-std::string usageText();
+// The --help text: one line for each option, then the folders this run would
+// use for the saved game and for the pictures and sounds.
+std::string usageText(const std::string& dataFolder, const std::string& assetFolder);
 
 // $XDG_DATA_HOME/loorush when that is an absolute path, else $HOME/.local/share/loorush;
 // empty when neither is usable.

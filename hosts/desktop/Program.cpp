@@ -1,8 +1,10 @@
 #include "Program.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
+#include "AssetFolder.h"
 #include "Options.h"
 #include "ScriptPlayer.h"
 #include "Session.h"
@@ -23,7 +25,10 @@ int runHeadless(Session& session, ScriptPlayer& script) {
 int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ParsedOptions parsed = parseOptions(args);
     switch (parsed.outcome) {
-        case ParsedOptions::Outcome::Help: out << usageText(); return 0;
+        case ParsedOptions::Outcome::Help:
+            out << usageText(defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                             chooseAssetFolder(assetPlaces()));
+            return 0;
         case ParsedOptions::Outcome::Version: out << "loorush " << LOORUSH_VERSION << "\n"; return 0;
         case ParsedOptions::Outcome::Error:
             err << "loorush: " << parsed.error << "\nTry 'loorush --help' for the options.\n";

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "AssetFolder.h"
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
@@ -63,9 +64,22 @@ void makeFolders(const std::string& path) {
     }
 }
 
+// Problems always reach standard error; every line goes to the log file, and
+// to standard error as well when verbose.
+eng::LogSink logRouting(LineFile* file, bool verbose) {
+    return [file, verbose](eng::LogLevel level, const std::string& line) {
+        if (file && file->isOpen()) file->write(line);
+        if (verbose || level == eng::LogLevel::Problem) std::cerr << line << '\n';
+    };
+}
+
 std::string assetFolder() {
-    const char* installed = std::getenv("LOORUSH_ASSETS");
-    return installed && *installed ? installed : LOORUSH_DEFAULT_ASSET_DIR;
+    std::string folder = chooseAssetFolder(assetPlaces());
+    if (folder.empty()) {
+        throw std::runtime_error("cannot find the game's pictures and sounds: no share/games/loorush beside the "
+                                 "program; set LOORUSH_ASSETS to their folder");
+    }
+    return folder;
 }
 
 std::string storeFolder(const Options& options) {
@@ -96,7 +110,7 @@ Session::~Session() {
     HostBridge::setReceiver(nullptr);
     eng::AudioEngine::instance().setListener(nullptr);
     eng::Director::instance().setSceneChangeListener(nullptr);
-    if (log_.isOpen()) eng::setLogSink([](const std::string& line) { std::cerr << line << '\n'; });
+    eng::setLogSink(logRouting(nullptr, false));
     eng::Director::instance().reset();
     eng::AudioEngine::instance().setBackend(nullptr);
 }
@@ -120,6 +134,7 @@ void Session::openLogs() {
 }
 
 void Session::setUpEngine() {
+    eng::setLogSink(logRouting(&log_, options_.verbose));
 #ifdef LOORUSH_HAVE_SDL
     // Labels take the size their text has when drawn, in every kind of run alike.
     eng::sdl::useTrueTypeTextMeasure();
@@ -133,7 +148,6 @@ void Session::setUpEngine() {
 #endif
     if (options_.clock) eng::Clock::instance().set(*options_.clock);
     setPace(options_.pace);
-    if (log_.isOpen()) eng::setLogSink([this](const std::string& line) { log_.write(line); });
 
     const std::string assets = assetFolder();
     eng::TextureCache::instance().setSearchPath(assets + "/images");

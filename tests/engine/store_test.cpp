@@ -34,12 +34,15 @@ unsigned modeOf(const std::string& path) { return unsigned(fs::status(path).perm
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        // Only problems are kept: every line of the store is one.
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            if (level == eng::LogLevel::Problem) logLines.push_back(line);
+        });
     }
     void TearDown() override {
         store().setFilePath("");
         store().clear();
-        eng::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        eng::setLogSink([](eng::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     }
     static eng::UserDefault& store() { return eng::UserDefault::instance(); }
     // Opens the store on its file again, as a new process would.

@@ -3,6 +3,7 @@
 
 #include "Options.h"
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using Outcome = ParsedOptions::Outcome;
 
@@ -74,7 +75,7 @@ TEST_P(OptionsRejectTest, NamesTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsRejectTest,
     ::testing::Values(BadArguments{{"--bogus"}, "unknown option '--bogus'"},
-                      BadArguments{{"-h"}, "unexpected argument '-h'"},
+                      BadArguments{{"-q"}, "unexpected argument '-q'"},
                       BadArguments{{"script.txt"}, "unexpected argument 'script.txt'"},
                       BadArguments{{"--window"}, "--window needs a value"},
                       BadArguments{{"--window", "--mute"}, "--window needs a value"},
@@ -100,12 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--headless"}, "--headless needs a script"}));
 
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
-    const std::string usage = usageText();
-    for (const char* option : {"--window WxH", "--data-dir DIR", "--mute", "--headless", "--fullscreen",
-                               "--script FILE", "--clock SECONDS", "--host-log FILE", "--audio-log FILE",
-                               "--trace FILE", "--log FILE", "--pace normal|relaxed", "--help", "--version"}) {
-        EXPECT_THAT(usage, HasSubstr(std::string("\n  ") + option + " ")) << option;
+    const std::string usage = usageText("/data/loorush", "/usr/share/games/loorush");
+    for (const char* option : {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless",
+                               "      --fullscreen", "      --script FILE", "      --clock SECONDS",
+                               "      --host-log FILE", "      --audio-log FILE", "      --trace FILE",
+                               "      --log FILE", "      --pace normal|relaxed", "  -v, --verbose", "  -h, --help",
+                               "      --version"}) {
+        EXPECT_THAT(usage, HasSubstr(std::string("
+") + option + " ")) << option;
     }
+}
+
+TEST(OptionsTest, HelpNamesTheFoldersOrSaysWhyThereIsNone) {
+    EXPECT_THAT(usageText("/data/loorush", "/usr/share/games/loorush"),
+                AllOf(HasSubstr("\nSaved game: /data/loorush/store.json\n"),
+                      HasSubstr("\nPictures and sounds: /usr/share/games/loorush\n")));
+    EXPECT_THAT(usageText("", ""), AllOf(HasSubstr("Saved game: none (HOME is not set"),
+                                         HasSubstr("Pictures and sounds: not found (set LOORUSH_ASSETS)")));
+}
+
+TEST(OptionsTest, ShortSpellings) {
+    EXPECT_EQ(parse({"-h"}).outcome, Outcome::Help);
+    ParsedOptions p = parse({"-v", "--mute"});
+    ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
+    EXPECT_TRUE(p.options.verbose);
+    EXPECT_TRUE(p.options.mute);
+    EXPECT_TRUE(parse({"--verbose"}).options.verbose);
+    EXPECT_FALSE(parse({}).options.verbose);
 }
 
 struct DataDirCase {

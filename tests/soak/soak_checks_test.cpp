@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         eng::Director::instance().reset();
         eng::UserDefault::instance().setFilePath("");
-        eng::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        eng::setLogSink([](eng::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     }
     static GamePrefs& prefs() { return *GamePrefs::instace(); }
     void saveHighScore(int score) {

@@ -28,20 +28,20 @@ bool capturePng(const std::string& path) {
         width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
                                 : nullptr);
     if (!surface) {
-        log("cannot capture a %dx%d frame: %s", width, height, SDL_GetError());
+        logProblem("cannot capture a %dx%d frame: %s", width, height, SDL_GetError());
         return false;
     }
     {
         std::unique_ptr<SDL_Renderer, RendererDestroy> target(SDL_CreateSoftwareRenderer(surface.get()));
         if (!target) {
-            log("cannot capture a frame: %s", SDL_GetError());
+            logProblem("cannot capture a frame: %s", SDL_GetError());
             return false;
         }
         SdlRenderer renderer(target.get(), false, surface.get());
         Director::instance().draw(renderer);
     }
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        log("cannot write %s: %s", path.c_str(), IMG_GetError());
+        logProblem("cannot write %s: %s", path.c_str(), IMG_GetError());
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "AlsaMessages.h"
 #include "SdlSubsystems.h"
 #include "eng/Log.h"
 
@@ -39,7 +40,7 @@ struct MixerAudio::Impl {
         auto found = chunks.find(path);
         if (found == chunks.end()) {
             Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-            if (!c) log("cannot play %s: %s", path.c_str(), Mix_GetError());
+            if (!c) logProblem("cannot play %s: %s", path.c_str(), Mix_GetError());
             found = chunks.emplace(path, c).first;
         }
         return found->second.get();
@@ -68,8 +69,9 @@ struct MixerAudio::Impl {
 };
 
 std::unique_ptr<MixerAudio> MixerAudio::open(int channels) {
+    routeAlsaMessagesToLog();
     if (deviceOpen || channels <= 0 || !acquireSubsystem(SDL_INIT_AUDIO)) return nullptr;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log("SDL_mixer has no OGG support: %s", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) logProblem("SDL_mixer has no OGG support: %s", Mix_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
         log("no sound device: %s", Mix_GetError());
         Mix_Quit();
@@ -127,10 +129,10 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
     impl_->freeMusic();
     impl_->music = Mix_LoadMUS(path.c_str());
     if (!impl_->music) {
-        log("cannot play music %s: %s", path.c_str(), Mix_GetError());
+        logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
         return;
     }
-    if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0) log("cannot play music %s: %s", path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0) logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
 }
 
 void MixerAudio::pauseMusic() { Mix_PauseMusic(); }

@@ -158,7 +158,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& path) {
     auto found = pictures_.find(path);
     if (found != pictures_.end()) return found->second;
     SDL_Texture* texture = textureFromSurface(target_, IMG_Load(path.c_str()));
-    if (!texture) log("cannot draw %s: %s", path.c_str(), SDL_GetError());
+    if (!texture) logProblem("cannot draw %s: %s", path.c_str(), SDL_GetError());
     pictures_.emplace(path, texture);
     return texture;
 }
@@ -227,7 +227,7 @@ const ParticlePicture* SdlRenderer::canvasPicture(const std::string& path) {
         if (auto image = readImage(path)) {
             picture.emplace(std::move(*image));
         } else {
-            log("cannot draw %s: %s", path.c_str(), SDL_GetError());
+            logProblem("cannot draw %s: %s", path.c_str(), SDL_GetError());
         }
         found = canvasPictures_.emplace(path, std::move(picture)).first;
     }

@@ -10,7 +10,7 @@ namespace eng::sdl {
 
 bool acquireSubsystem(std::uint32_t flags) {
     if (SDL_InitSubSystem(flags) != 0) {
-        log("SDL could not start: %s", SDL_GetError());
+        logProblem("SDL could not start: %s", SDL_GetError());
         return false;
     }
     return true;
@@ -21,7 +21,7 @@ void releaseSubsystem(std::uint32_t flags) { SDL_QuitSubSystem(flags); }
 bool ensureTrueType() {
     static const bool started = [] {
         if (TTF_Init() == 0) return true;
-        log("SDL_ttf could not start: %s", TTF_GetError());
+        logProblem("SDL_ttf could not start: %s", TTF_GetError());
         return false;
     }();
     return started;
@@ -31,7 +31,7 @@ void ensureImageLoader() {
     static bool started = false;
     if (started) return;
     started = true;
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("SDL_image has no PNG support: %s", IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) logProblem("SDL_image has no PNG support: %s", IMG_GetError());
 }
 
 }  // namespace eng::sdl

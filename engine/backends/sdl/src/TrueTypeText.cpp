@@ -67,7 +67,7 @@ TTF_Font* openFont(const std::string& family, float size) {
     auto file = lib.files.find(family);
     if (file == lib.files.end()) {
         file = lib.files.emplace(family, resolveFontFile(family)).first;
-        if (file->second.empty()) log("no font found for \"%s\"", family.c_str());
+        if (file->second.empty()) logProblem("no font found for \"%s\"", family.c_str());
     }
     if (file->second.empty()) return nullptr;
 
@@ -76,7 +76,7 @@ TTF_Font* openFont(const std::string& family, float size) {
     if (found != lib.open.end()) return found->second.get();
     TTF_Font* font = TTF_OpenFont(key.first.c_str(), key.second);
     if (!font) {
-        log("cannot open font %s: %s", key.first.c_str(), TTF_GetError());
+        logProblem("cannot open font %s: %s", key.first.c_str(), TTF_GetError());
     } else {
         TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     }
