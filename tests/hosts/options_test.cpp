@@ -107,8 +107,7 @@ TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
                                "      --host-log FILE", "      --audio-log FILE", "      --trace FILE",
                                "      --log FILE", "      --pace normal|relaxed", "  -v, --verbose", "  -h, --help",
                                "      --version"}) {
-        EXPECT_THAT(usage, HasSubstr(std::string("
-") + option + " ")) << option;
+        EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;
     }
 }
 
