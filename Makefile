@@ -1,6 +1,7 @@
 # Loo Rush — convenience wrapper around CMake.
 #   make run      install what is missing, build, play in a window
 #   make test     install what is missing, build, run every test
+#   make format   put the C++ files in the style of .clang-format
 SHELL := /bin/bash
 BUILD_DIR ?= build/release
 ASAN_DIR  ?= build/asan
@@ -12,10 +13,11 @@ PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig
 BENCH_PACKAGES := love xdotool
+FORMAT_PACKAGES := clang-format
 # What the tests measure sound with.
 TEST_PACKAGES := ffmpeg
 
-.PHONY: deps asset-deps bench-deps test-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke
+.PHONY: deps asset-deps bench-deps test-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke format format-check
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -100,6 +102,16 @@ fuzz: deps
 	bash tools/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=20
+
+# The project's own C++ files, as git knows them.
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	$(call install_packages,$(FORMAT_PACKAGES))
+	clang-format -i $(CXX_FILES)
+# Fails, naming each line, when a file is not in the style.
+format-check:
+	$(call install_packages,$(FORMAT_PACKAGES))
+	clang-format --dry-run -Werror $(CXX_FILES)
 
 clean:
 	rm -rf build
