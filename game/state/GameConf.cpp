@@ -5,6 +5,11 @@
 #include "eng/Audio.h"
 #include "eng/UserDefault.h"
 
+const std::set<std::string>& GameConf::storedKeys() {
+    static const std::set<std::string> keys = {"key_sound", "key_music", "APP_RATE_STATUS", "FIRST_RUN"};
+    return keys;
+}
+
 GameConf* GameConf::sharedConfigurations() {
     static GameConf* conf = [] {
         auto* c = new GameConf();

@@ -1,6 +1,7 @@
 #pragma once
 // Settings (sound, music, rated) and the only way the game plays sound: every
 // name passes the switches and becomes the name of its .ogg file.
+#include <set>
 #include <string>
 
 class GameConf {
@@ -14,6 +15,8 @@ public:
     bool isAppRated() const { return appRated; }
     void setAppRated();
     void synchronizeConfigurations();
+    // Every key that the settings keep in the store.
+    static const std::set<std::string>& storedKeys();
 
     static unsigned playEffectt(const char* name);
     static void stopEffect(unsigned id);

@@ -1,10 +1,20 @@
 #include "state/GamePrefs.h"
 
+#include <algorithm>
+
 #include "eng/UserDefault.h"
 
 namespace {
 constexpr const char* kStoredFlagKeys[8] = {"S1", "S2", "S3", "C1", "C2", "C3", "C4", "FB"};
 }  // namespace
+
+const std::set<std::string>& GamePrefs::storedKeys() {
+    static const std::set<std::string> keys = {"DayNumber", "SeletedTruck", "SeletedTruckS", "init",       "isAppRated",
+                                               "S1",        "S2",           "S3",            "C1",         "C2",
+                                               "C3",        "C4",           "FB",            "capturecount",
+                                               "gamePlayCount", "highScore"};
+    return keys;
+}
 
 GamePrefs* GamePrefs::instace() {
     static GamePrefs* record = gamePrefsFromDefaults();
@@ -22,7 +32,8 @@ GamePrefs* GamePrefs::gamePrefsFromDefaults() {
     for (int i = 0; i < 8; ++i) prefs->storedFlags[i] = store.getBoolForKey(kStoredFlagKeys[i]);
     prefs->capturecount = store.getIntegerForKey("capturecount");
     prefs->gamePlayCount = store.getIntegerForKey("gamePlayCount");
-    prefs->highScore = store.getIntegerForKey("highScore");
+    // A score is never below zero, whatever the file says.
+    prefs->highScore = std::max(0, store.getIntegerForKey("highScore"));
     return prefs;
 }
 

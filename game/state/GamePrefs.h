@@ -3,12 +3,16 @@
 // stages were won last time) and the values kept in the user-default store.
 // Created on first use from the store and never freed; users change its
 // fields directly.
+#include <set>
+#include <string>
 
 class GamePrefs {
 public:
     static GamePrefs* instace();
     static GamePrefs* gamePrefsFromDefaults();
     int persistGamePrefs();
+    // Every key that the record keeps in the store.
+    static const std::set<std::string>& storedKeys();
 
     bool initDone = false;
     int dayNumber = 0;

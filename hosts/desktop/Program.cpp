@@ -3,17 +3,49 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "AssetFolder.h"
+#include "DataFolderChoice.h"
 #include "Options.h"
+#include "ProtectedFiles.h"
 #include "ScriptPlayer.h"
 #include "Session.h"
 #include "WindowedRun.h"
+#include "eng/DataFolder.h"
+#include "eng/UserDefault.h"
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+// The run's outputs must not be the saved game's files or the script: a log
+// opened there would empty it before anything else happened.
+std::string outputOverProtectedFile(const Options& options, const ScriptPlayer* script) {
+    std::vector<NamedPath> outputs;
+    for (const auto& [name, path] : {std::pair{"--host-log", &options.hostLog}, std::pair{"--audio-log", &options.audioLog},
+                                     std::pair{"--trace", &options.trace}, std::pair{"--log", &options.log}}) {
+        if (!path->empty()) outputs.push_back({name, *path});
+    }
+    if (script) {
+        for (const auto& command : script->commands()) {
+            if (command.kind == ScriptCommand::Kind::Shot) {
+                outputs.push_back({options.script + ":" + std::to_string(command.line) + ": shot", command.file});
+            }
+        }
+    }
+    std::vector<NamedPath> kept;
+    if (!options.script.empty()) kept.push_back({"the script", options.script});
+    const std::string folder = chooseDataFolder(options).folder;
+    if (!folder.empty()) {
+        const std::string store = folder + "/" + eng::DataFolder::kStoreFile;
+        kept.push_back({"the saved game's store", store});
+        kept.push_back({"the saved game's backup", eng::UserDefault::backupPathOf(store)});
+        kept.push_back({"the data folder's lock file", folder + "/" + eng::DataFolder::kLockFile});
+    }
+    return protectedFileClash(outputs, kept);
+}
 
 int runHeadless(Session& session, ScriptPlayer& script) {
     while (!script.done() && !session.ended()) script.stepFrame(session);
@@ -46,6 +78,11 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
             err << error << "\n";
             return kExitUsage;
         }
+    }
+
+    if (std::string clash = outputOverProtectedFile(options, script ? &*script : nullptr); !clash.empty()) {
+        err << "loorush: " << clash << "\n";
+        return kExitUsage;
     }
 
     Session session(options);

@@ -1,21 +1,24 @@
 #include "Session.h"
 
 #include <cxxabi.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "AssetFolder.h"
+#include "DataFolderChoice.h"
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
 #include "stages/Pace.h"
+#include "state/GameConf.h"
+#include "state/GamePrefs.h"
 #ifdef LOORUSH_HAVE_SDL
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/TrueTypeText.h"
@@ -49,21 +52,6 @@ std::string gameTimeText() {
     return text;
 }
 
-// Creates the folder and any missing parents, private to the user.
-void makeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        std::string part = path.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw std::runtime_error("cannot create the folder " + part + ": " + std::strerror(errno));
-        }
-        if (slash == std::string::npos) break;
-    }
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        throw std::runtime_error(path + " is not a folder");
-    }
-}
-
 // Problems always reach standard error; every line goes to the log file, and
 // to standard error as well when verbose.
 eng::LogSink logRouting(LineFile* file, bool verbose) {
@@ -79,13 +67,6 @@ std::string assetFolder() {
         throw std::runtime_error("cannot find the game's pictures and sounds: no share/games/loorush beside the "
                                  "program; set LOORUSH_ASSETS to their folder");
     }
-    return folder;
-}
-
-std::string storeFolder(const Options& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    std::string folder = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (folder.empty()) throw std::runtime_error("no folder for the saved game: HOME is not set; use --data-dir DIR");
     return folder;
 }
 
@@ -117,11 +98,24 @@ Session::~Session() {
 
 void Session::start() {
     if (started_) return;
+    openDataFolder();
     openLogs();
     setUpEngine();
     started_ = true;
     startupGlue::libraryLoaded(nullptr);  // the desktop has no virtual machine to record
     startupGlue::surfaceCreated(options_.width, options_.height);
+}
+
+void Session::openDataFolder() {
+    DataFolderChoice choice = chooseDataFolder(options_);
+    savingProblem_ = choice.problem;
+    if (choice.folder.empty()) return;
+    dataFolder_.emplace(choice.folder);
+    switch (dataFolder_->access()) {
+        case eng::DataFolder::Access::Busy: throw std::runtime_error(dataFolder_->problem());
+        case eng::DataFolder::Access::ReadOnly: savingProblem_ = dataFolder_->problem() + "; playing without saving"; break;
+        case eng::DataFolder::Access::Saving: break;
+    }
 }
 
 void Session::openLogs() {
@@ -157,9 +151,14 @@ void Session::setUpEngine() {
     audio.setRecording(false);  // the audio log follows the listener; nothing piles up in memory
     audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
 
-    const std::string folder = storeFolder(options_);
-    makeFolders(folder);
-    eng::UserDefault::instance().setFilePath(folder + "/store.json");
+    auto& store = eng::UserDefault::instance();
+    std::set<std::string> keys = GamePrefs::storedKeys();
+    keys.insert(GameConf::storedKeys().begin(), GameConf::storedKeys().end());
+    store.setKnownKeys(std::move(keys));
+    if (!savingProblem_.empty()) eng::logProblem("%s", savingProblem_.c_str());
+    const bool saving = dataFolder_ && dataFolder_->access() == eng::DataFolder::Access::Saving;
+    store.setFilePath(dataFolder_ ? dataFolder_->file(eng::DataFolder::kStoreFile) : "",
+                      saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off);
 
     eng::Director::instance().setSceneChangeListener(
         [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });

@@ -2,10 +2,12 @@
 // One running game in this process: the engine set up from the options, the
 // host's logs, the host layer, and the start-up glue's launch.
 #include <memory>
+#include <optional>
 
 #include "HostLayer.h"
 #include "LineFile.h"
 #include "Options.h"
+#include "eng/DataFolder.h"
 #include "ScriptPlayer.h"
 
 class Session : public ScriptTarget {
@@ -15,9 +17,12 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Engine set-up, library loaded, surface created the first time (the
-    // launch). Throws std::runtime_error when a log file or the store's folder
-    // cannot be made; nothing of the game has run then.
+    // The data folder locked, engine set-up, library loaded, surface created
+    // the first time (the launch). Throws std::runtime_error when another
+    // copy of the game holds the data folder (before anything is read or
+    // written) or a log file cannot be made; nothing of the game has run then.
+    // A data folder that cannot be made or written is said once in the log,
+    // and the game plays without saving.
     void start();
 
     // One fixed 1/60 s step.
@@ -39,10 +44,13 @@ public:
     bool ended() const;  // the director was ended
 
 private:
+    void openDataFolder();
     void openLogs();
     void setUpEngine();
 
     Options options_;
+    std::optional<eng::DataFolder> dataFolder_;  // held for the life of the session
+    std::string savingProblem_;                  // why nothing is saved ("" when it is)
     LineFile hostLog_, audioLog_, trace_, log_;
     std::unique_ptr<HostLayer> hostLayer_;
     bool started_ = false;

@@ -38,8 +38,10 @@ protected:
         eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
             if (level == eng::LogLevel::Problem) logLines.push_back(line);
         });
+        store().setKnownKeys({"init", "highScore", "FB", "DayNumber", "key_sound", "lives"});
     }
     void TearDown() override {
+        store().setKnownKeys({});
         store().setFilePath("");
         store().clear();
         eng::setLogSink([](eng::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
@@ -125,7 +127,7 @@ TEST_F(StoreTest, ReplacedFileKeepsPrivateModeAndLeavesNoTemporary) {
     ASSERT_TRUE(store().flush());
     ASSERT_TRUE(store().flush());
     EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"store.json"});
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"store.json", "store.json.bak"}));
 }
 
 TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
@@ -151,7 +153,7 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("not saved"), std::string::npos) << logLines[0];
     EXPECT_EQ(readTextFile(path), before);
-    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"store.json"});
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"store.json", "store.json.bak"}));
     EXPECT_EQ(store().getIntegerForKey("highScore"), 9);
 
     ASSERT_TRUE(store().flush());  // once the disk takes it again, nothing was lost
@@ -207,13 +209,13 @@ TEST_P(DamagedStoreTest, KeepsWhatCanBeReadAndNeverCrashes) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
     ::testing::Values(
-        DamagedCase{"Truncated", "{\"init\": true, \"highScore\": 1", {}, true},
+        DamagedCase{"Truncated", "{\"init\": true, \"highScore\": 1", {{"init", true}}, true},
         DamagedCase{"NotJson", "high score: 12\n", {}, true},
         DamagedCase{"Binary", std::string("\0\xff\x89PNG", 6), {}, true},
         DamagedCase{"Empty", "", {}, true},
         DamagedCase{"AnArray", "[true, 3]", {}, true},
         DamagedCase{"AString", "\"init\"", {}, true},
-        DamagedCase{"TrailingGarbage", "{\"init\": true} }", {}, true},
+        DamagedCase{"TrailingGarbage", "{\"init\": true} }", {{"init", true}}, true},
         DamagedCase{"WrongMemberTypes",
                     R"({"s": "x", "f": 1.5, "whole": 2.0, "l": [1], "o": {}, "n": null, "init": true, "lives": 3})",
                     {{"init", true}, {"lives", 3}}, false},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TempStore.h"
 #include "eng/Audio.h"
 #include "state/GameConf.h"
@@ -126,6 +128,9 @@ TEST_F(GameConfSoundTest, RatingStoresAllFourSettings) {
     EXPECT_FALSE(s.getBoolForKey("key_sound", true));
     EXPECT_TRUE(s.getBoolForKey("key_music"));
     EXPECT_TRUE(s.getBoolForKey("FIRST_RUN"));
+    std::set<std::string> written;
+    for (const auto& member : s.values()) written.insert(member.first);
+    EXPECT_EQ(written, GameConf::storedKeys());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "TempStore.h"
 #include "state/GamePrefs.h"
@@ -92,6 +93,18 @@ TEST(GamePrefsTest, PersistWritesEveryStoredFieldToDisk) {
     EXPECT_EQ(s.getIntegerForKey("gamePlayCount"), 12);
     EXPECT_EQ(s.getIntegerForKey("highScore"), 7);
     EXPECT_FALSE(s.hasKey("score"));
+    // The list the store recovers from a damaged file is exactly what is written.
+    std::set<std::string> written;
+    for (const auto& member : s.values()) written.insert(member.first);
+    EXPECT_EQ(written, GamePrefs::storedKeys());
+}
+
+TEST(GamePrefsTest, NegativeHighScoreLoadsAsZero) {
+    TempStore store;
+    for (int stored : {-1, -2147483647 - 1}) {
+        eng::UserDefault::instance().setIntegerForKey("highScore", stored);
+        EXPECT_EQ(loaded()->highScore, 0) << stored;
+    }
 }
 
 TEST(GamePrefsTest, LoadThenPersistWritesBackWhatWasLoaded) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "Program.h"
@@ -56,6 +57,42 @@ TEST(ProgramTest, MissingScriptExitsTwo) {
     Outcome r = run({"--headless", "--script", "/nonexistent/play.txt"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "/nonexistent/play.txt: cannot read the script\n");
+}
+
+// A log or shot over the saved game's files or the script is refused before
+// anything is opened (--host-log DIR/store.json once emptied the store).
+TEST(ProgramTest, OutputOverTheStoreOrTheScriptIsRefused) {
+    TempDir folder;
+    const std::string data = folder.file("data"), store = data + "/store.json", script = folder.file("play.txt");
+    std::filesystem::create_directory(data);
+    writeTextFile(store, "{\"highScore\": 4}");
+    std::filesystem::create_symlink(store, folder.file("link.log"));
+    struct Case {
+        std::vector<std::string> output;
+        std::string shot;  // a shot line's file instead
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--host-log", store}, "", "--host-log " + store + " is the saved game's store"},
+        {{"--log", data + "/./../data/store.json"}, "", "is the saved game's store"},
+        {{"--audio-log", folder.file("link.log")}, "", "is the saved game's store"},
+        {{"--trace", data + "/store.json.bak"}, "", "is the saved game's backup"},
+        {{"--log", data + "/loorush.lock"}, "", "is the data folder's lock file"},
+        {{"--host-log", script}, "", "--host-log " + script + " is the script"},
+        {{}, store, script + ":2: shot " + store + " is the saved game's store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        writeTextFile(script, "wait 0.1\n" + (c.shot.empty() ? "" : "shot " + c.shot + "\n"));
+        std::vector<std::string> args = {"--headless", "--script", script, "--data-dir", data};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        Outcome r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr(c.said));
+        EXPECT_EQ(readTextFile(store), "{\"highScore\": 4}");
+        EXPECT_FALSE(std::filesystem::exists(data + "/loorush.lock"));  // nothing was opened
+    }
+    EXPECT_EQ(readTextFile(script), "wait 0.1\nshot " + store + "\n");
 }
 
 }  // namespace

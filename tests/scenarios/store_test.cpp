@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Scenario.h"
@@ -69,12 +70,21 @@ TEST(StoreFileTest, WrongMemberLosesNothingElse) {
     EXPECT_EQ(members["key_music"], "false");
 }
 
-TEST(StoreFileTest, DataFolderThatIsAFileIsAClearError) {
+// A folder that cannot be made plays without saving, and says so once.
+TEST(StoreFileTest, DataFolderThatCannotBeMadePlaysWithoutSaving) {
     TempDir base;
     writeTextFile(base.file("taken"), "");
-    ScenarioResult r = runScenario("wait 0.1\n", inFolder(base.file("taken")));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_THAT(r.stderrText, ::testing::HasSubstr(base.file("taken")));
+    for (const std::string& data : {base.file("taken"), base.file("taken/below"), std::string("/proc/loorush")}) {
+        SCOPED_TRACE(data);
+        ScenarioResult r = runScenario("wait 0.5\ndown 520 280\nup 520 280\nwait 1\n", inFolder(data));
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(std::count_if(r.log.begin(), r.log.end(),
+                                [](const std::string& line) { return line.find("without saving") != std::string::npos; }),
+                  1);
+        EXPECT_THAT(r.log, ::testing::Contains(::testing::HasSubstr(data)));
+        EXPECT_THAT(r.log, ::testing::Not(::testing::Contains(::testing::HasSubstr("not saved"))));
+        EXPECT_GT(r.trace.size(), 1u);  // the game went on to a stage
+    }
     EXPECT_EQ(readTextFile(base.file("taken")), "");
 }
 

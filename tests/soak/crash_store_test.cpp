@@ -1,8 +1,8 @@
 // A writer killed (SIGKILL) at random moments while it saves the store again
 // and again never leaves a broken file behind: after every kill the file is a
-// whole store of one generation, no older than the last one seen; the next
-// process loads it without finding damage, and no half-saved temporary piles
-// up.
+// whole store of one generation, no older than the last one seen, beside a
+// whole backup of no newer generation; the next process loads it without
+// finding damage, and no half-saved temporary piles up.
 #include <gtest/gtest.h>
 #include <jansson.h>
 #include <signal.h>
@@ -108,6 +108,12 @@ TEST(CrashStoreTest, KilledWhileSavingTheFileIsAlwaysOneWholeGeneration) {
         // Each writer saved at least once before it was killed.
         ASSERT_GT(r.generation, lastSeen) << "after kill " << kill;
         lastSeen = r.generation;
+        // The backup is a whole generation too, never a newer one.
+        if (std::filesystem::exists(path + ".bak")) {
+            Reading backup = readStore(path + ".bak");
+            ASSERT_EQ(backup.problem, "") << "backup after kill " << kill;
+            ASSERT_LE(backup.generation, r.generation) << "after kill " << kill;
+        }
     }
     // Opening the store again clears what the last kill left half-saved; no
     // damaged file was ever found and moved aside.
@@ -117,7 +123,8 @@ TEST(CrashStoreTest, KilledWhileSavingTheFileIsAlwaysOneWholeGeneration) {
     eng::UserDefault::instance().setFilePath("");
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
-    EXPECT_EQ(left, std::vector<std::string>{"store.json"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"store.json", "store.json.bak"}));
 }
 
 // Only the store's own unfinished saves go; anything else in the folder stays.
@@ -125,7 +132,7 @@ TEST(CrashStoreTest, OpeningRemovesUnfinishedSavesAndNothingElse) {
     TempDir dir;
     const std::string path = dir.file("store.json");
     writeTextFile(path, "{\"highScore\": 6}");
-    for (const char* name : {"store.json.tmp-a1B2c3", "store.json.tmp-zzzzzz"}) writeTextFile(dir.file(name), "{\"hi");
+    for (const char* name : {"store.json.tmp-a1B2c3", "store.json.tmp-zzzzzz", "store.json.bak.tmp"}) writeTextFile(dir.file(name), "{\"hi");
     const std::vector<std::string> kept = {"other.json.tmp-a1B2c3", "store.json", "store.json.damaged-1",
                                            "store.json.tmp-long-name", "store.json.tmp-x"};
     for (const std::string& name : kept) {

@@ -2,17 +2,21 @@
 // The user-default store: booleans and integers by key, kept in one JSON file.
 //
 // flush() replaces the file crash-safely (temporary file, fsync, rename, fsync
-// of the folder), so the file on disk is always a whole store. A file that is
-// not a JSON object, or cannot be read, is moved aside (kept for inspection,
-// "<file>.damaged-<n>") and the store starts empty; members of the wrong type
-// or out of range are dropped one by one, so every value that can still be
-// read is kept. Something that can be neither read nor moved aside (a folder
-// in the file's place) is left alone: the store starts empty and flush()
-// refuses to write over it. Problems go to the engine's log, one line each.
-// A flush that would write the very text the file already holds (and that
-// nothing else has replaced since) leaves the file alone.
+// of the folder), so the file on disk is always a whole store, and keeps the
+// generation it replaces as "<file>.bak". A file that cannot be read, is not
+// a JSON object or is larger than kLargestFile is moved aside (kept for
+// inspection, "<file>.damaged-<n>"); the store then reads the backup, and
+// when that cannot be read either it recovers the known keys' values from
+// the damaged text. Members of the wrong type or out of range are dropped
+// one by one, so every value that can still be read is kept. Something that
+// can be neither read nor moved aside (a folder in the file's place) is left
+// alone and flush() refuses to write over it. Problems go to the engine's
+// log, one line each. A flush that would write the very text the file
+// already holds (and that nothing else has replaced since) leaves it alone.
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -20,11 +24,24 @@ namespace eng {
 
 class UserDefault {
 public:
+    using Value = std::variant<bool, int>;
+    // A file larger than this is not loaded; members other than the known
+    // keys are kept only while the store's text stays within it.
+    static constexpr std::size_t kLargestFile = 1 << 20;
+    enum class Saving { On, Off };
+
     static UserDefault& instance();
 
+    // The keys the program reads and writes: what recovery looks for in a
+    // damaged file, and what a store grown too large keeps. Set before the file.
+    void setKnownKeys(std::set<std::string> keys) { knownKeys_ = std::move(keys); }
     // Loads the store from this file (created at the first flush, mode 0600).
-    void setFilePath(std::string path);
+    // With Saving::Off the file is only read: nothing is moved, removed or
+    // written, and flush() fails without a word (the caller said so once).
+    void setFilePath(std::string path, Saving saving = Saving::On);
     const std::string& filePath() const { return path_; }
+    std::string backupPath() const { return backupPathOf(path_); }
+    static std::string backupPathOf(const std::string& path) { return path + ".bak"; }
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -39,16 +56,23 @@ public:
     const std::string& quarantinedFile() const { return quarantined_; }
     void clear();  // forget the values and counts in memory (tests); the file stays
 
-    using Value = std::variant<bool, int>;
     const std::map<std::string, Value>& values() const { return values_; }
 
 private:
     UserDefault() = default;
+    // A whole, readable store file's members and text.
+    struct Loaded {
+        std::map<std::string, Value> values;
+        std::string text;
+    };
     void load();
-    void moveAside(const std::string& problem);
-    std::optional<std::string> serialize(std::string& error) const;
+    std::optional<Loaded> readWhole(const std::string& path, std::string& problem) const;
+    void recoverFromDamaged(const std::string& damaged, const std::string& problem);
+    bool moveAside(const std::string& problem);
+    std::optional<std::string> serialize(std::string& error);
     bool writeFile(std::string& error);
-    bool fileHoldsTheStore() const;
+    void keepBackup();
+    bool fileHoldsTheStore();
 
     // Which file is at the path: a replaced or edited file differs.
     struct FileStamp {
@@ -64,9 +88,12 @@ private:
     };
 
     std::string path_;
+    Saving saving_ = Saving::On;
+    std::set<std::string> knownKeys_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
-    bool keepFile_ = false;  // what is at path_ could not be read nor moved aside
+    bool keepFile_ = false;   // what is at path_ could not be read nor moved aside
+    bool fileIsWhole_ = false;  // the file at path_ is a store read or written whole
     std::size_t flushes_ = 0;
     std::optional<Saved> saved_;
 };

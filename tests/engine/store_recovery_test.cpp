@@ -1,0 +1,181 @@
+// A damaged store loses at most the last save: the previous generation is
+// kept beside it as store.json.bak and read when store.json cannot be; when
+// neither reads as JSON the known keys are recovered from the damaged text,
+// and a file too large to load is never loaded whole.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Scenario.h"
+#include "eng/Log.h"
+#include "eng/UserDefault.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using Values = std::map<std::string, eng::UserDefault::Value>;
+
+namespace {
+
+class StoreRecoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log += line + "\n"; });
+        store().setKnownKeys({"init", "highScore", "key_sound", "DayNumber"});
+    }
+    void TearDown() override {
+        store().setKnownKeys({});
+        store().setFilePath("");
+        store().clear();
+        eng::setLogSink(nullptr);
+    }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+    void reopen(eng::UserDefault::Saving saving = eng::UserDefault::Saving::On) { store().setFilePath(path, saving); }
+    // Two saves in a row: the file holds the second, the backup the first.
+    void saveTwoGenerations() {
+        reopen();
+        store().setIntegerForKey("highScore", 3);
+        store().setBoolForKey("init", true);
+        ASSERT_TRUE(store().flush());
+        store().setIntegerForKey("highScore", 4);
+        ASSERT_TRUE(store().flush());
+    }
+
+    TempDir dir;
+    std::string path = dir.file("store.json"), backup = path + ".bak";
+    std::string log;
+};
+
+// One bad byte or value in otherwise sound text, as the hostile runs found them.
+struct BadByte {
+    const char* name;
+    std::string text;
+};
+void PrintTo(const BadByte& c, std::ostream* os) { *os << c.name; }
+
+const BadByte kBadBytes[] = {
+    {"ByteOrderMark", "\xEF\xBB\xBF{\"highScore\": 5, \"init\": true}"},
+    {"TrailingNul", std::string("{\"highScore\": 5, \"init\": true}\n\0", 33)},
+    {"NaN", "{\"odd\": NaN, \"highScore\": 5, \"init\": true}"},
+    {"Infinity", "{\"highScore\": 5, \"odd\": -Infinity, \"init\": true}"},
+    {"RealTooLarge", "{\"odd\": 1e400, \"highScore\": 5, \"init\": true}"},
+    {"InvalidUtf8Key", "{\"highScore\": 5, \"\xC3\x28\": 1, \"init\": true}"},
+    {"CutShort", "{\"init\": true, \"highScore\": 5, \"DayNumber\": 1"},
+};
+
+class BadByteTest : public StoreRecoveryTest, public ::testing::WithParamInterface<BadByte> {};
+
+TEST_P(BadByteTest, BackupIsReadWhenTheFileIsDamaged) {
+    saveTwoGenerations();
+    writeTextFile(path, GetParam().text);
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 3}, {"init", true}}));
+    EXPECT_EQ(readTextFile(store().quarantinedFile()), GetParam().text);
+    EXPECT_THAT(log, HasSubstr("read the previous save from " + backup));
+}
+
+TEST_P(BadByteTest, WithoutABackupTheKnownMembersAreRecoveredFromTheText) {
+    writeTextFile(path, GetParam().text);
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}}));
+    EXPECT_EQ(readTextFile(store().quarantinedFile()), GetParam().text);
+    EXPECT_THAT(log, HasSubstr("recovered from its text: highScore, init"));
+    // The next save is sound again, and the damaged file is no backup.
+    ASSERT_TRUE(store().flush());
+    EXPECT_FALSE(fs::exists(backup));
+    store().clear();
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, BadByteTest, ::testing::ValuesIn(kBadBytes),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreRecoveryTest, EverySaveKeepsThePreviousGenerationWhole) {
+    saveTwoGenerations();
+    EXPECT_EQ(storeMembers(readTextFile(path))["highScore"], "4");
+    EXPECT_EQ(storeMembers(readTextFile(backup))["highScore"], "3");
+    EXPECT_EQ(storeMembers(readTextFile(backup))["init"], "true");
+    // A file gone missing (a crash, a user) falls back to the backup too.
+    fs::remove(path);
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 3);
+}
+
+// What the text scan takes and what it leaves: only top-level members that
+// are whole, the last of a name found twice.
+struct Scan {
+    const char* name;
+    std::string text;
+    Values recovered;
+};
+void PrintTo(const Scan& c, std::ostream* os) { *os << c.name; }
+
+class ScanTest : public StoreRecoveryTest, public ::testing::WithParamInterface<Scan> {};
+
+TEST_P(ScanTest, TakesOnlyWholeTopLevelMembers) {
+    writeTextFile(path, GetParam().text);
+    reopen();
+    EXPECT_EQ(store().values(), GetParam().recovered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, ScanTest,
+    ::testing::Values(
+        Scan{"NestedNameIsNotTaken", R"({"x": {"highScore": 9}, "init": false, bad})", {{"init", false}}},
+        Scan{"NameInsideAString", R"({"s": "\"highScore\": 9", "DayNumber": 2 bad})", {{"DayNumber", 2}}},
+        Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
+        Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
+        Scan{"WrongOrOutOfRangeValues", R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
+             {{"key_sound", 0}}},
+        Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A store swollen with unknown keys (100 MB took a minute to load): it is
+// not loaded whole, the known members are found in it and it is moved aside.
+TEST_F(StoreRecoveryTest, FileLargerThanTheLimitIsNotLoaded) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "{\"init\": true, ";
+        for (int i = 0; out.tellp() <= std::streamoff(eng::UserDefault::kLargestFile); ++i) {
+            out << "\"unknown" << i << "\": " << i << ", ";
+        }
+        out << "\"highScore\": 7}";
+    }
+    const auto size = fs::file_size(path);
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 7}, {"init", true}}));
+    EXPECT_EQ(fs::file_size(store().quarantinedFile()), size);
+    EXPECT_THAT(log, HasSubstr("is larger than 1 MiB"));
+}
+
+TEST_F(StoreRecoveryTest, UnknownMembersAreKeptOnlyWhileTheStoreStaysSmall) {
+    reopen();
+    store().setIntegerForKey("highScore", 2);
+    store().setBoolForKey("someone else's", true);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_TRUE(store().hasKey("someone else's"));  // a small store keeps them
+
+    for (int i = 0; i < 60000; ++i) store().setIntegerForKey("grown" + std::to_string(i), i);
+    ASSERT_TRUE(store().flush());
+    EXPECT_LE(fs::file_size(path), eng::UserDefault::kLargestFile);
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 2}}));
+    EXPECT_THAT(log, HasSubstr("dropped 60001 members"));
+}
+
+TEST_F(StoreRecoveryTest, WithoutSavingNothingIsWrittenMovedOrSaid) {
+    writeTextFile(path, "{\"highScore\": 6, oops");
+    reopen(eng::UserDefault::Saving::Off);
+    EXPECT_EQ(store().getIntegerForKey("highScore"), 6);
+    log.clear();
+    store().setIntegerForKey("highScore", 8);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(readTextFile(path), "{\"highScore\": 6, oops");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
