@@ -48,6 +48,12 @@ const std::vector<Moment>& allMoments() {
     return moments;
 }
 
+std::optional<Moment> momentNamed(const std::string& name) {
+    for (Moment moment : allMoments())
+        if (name == momentName(moment)) return moment;
+    return std::nullopt;
+}
+
 MomentRun::MomentRun(Moment moment, int width, int height) : dataDir_(freshFolder()) {
     options_.width = width;
     options_.height = height;

@@ -2,6 +2,7 @@
 // The game brought, in this process and without a window, to the moments
 // that cost the most per frame, so that their frames can be timed.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ enum class Moment {
 
 const char* momentName(Moment moment);
 const std::vector<Moment>& allMoments();
+// The moment of that name; nullopt for an unknown one.
+std::optional<Moment> momentNamed(const std::string& name);
+
 
 // A game session, headless and silent, at the start of a moment. Each call to
 // frame() steps one 1/60 s frame of it (drawn when a renderer is attached to

@@ -1,15 +1,16 @@
 // Frame cost in the game's busiest moments: the update alone (input, timers,
 // actions, particles; nothing drawn), and the drawing at the surface's size
-// with the software renderer offscreen and with a window's renderer.
+// on the software canvas offscreen (one thread: its wall time is its CPU
+// time). The window's cost, all threads counted, is loorush-peer-bench's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "Moments.h"
-#include "RenderTarget.h"
+#include "eng/Director.h"
+#include "eng_sdl/OffscreenRenderer.h"
 
 namespace {
 
@@ -44,25 +45,22 @@ void frameUpdate(benchmark::State& state, Moment moment) {
     }
 }
 
-void frameRender(benchmark::State& state, Moment moment, TargetKind kind) {
+void frameRender(benchmark::State& state, Moment moment) {
     std::string error;
-    auto target = RenderTarget::open(kind, kWidth, kHeight, error);
+    auto target = eng::sdl::OffscreenRenderer::open(kWidth, kHeight, error);
     if (!target) {
-        state.SkipWithError(("no renderer: " + error).c_str());
+        state.SkipWithError(error.c_str());
         return;
     }
     MomentLoop loop(moment);
-    target->drawFrame();  // pictures are read on their first draw, not in the figure
+    eng::Director::instance().draw(target->renderer());  // pictures are read on their first draw, not in the figure
     for (auto _ : state) {
         state.PauseTiming();
         if (loop.over()) loop.begin();
         loop.frame();
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        target->drawFrame();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        eng::Director::instance().draw(target->renderer());
     }
-    state.SetLabel(target->driverName());
 }
 
 void registerAll() {
@@ -70,14 +68,8 @@ void registerAll() {
         std::string name = momentName(moment);
         benchmark::RegisterBenchmark(("frame_update/" + name).c_str(), frameUpdate, moment)
             ->Unit(benchmark::kMicrosecond);
-        const std::pair<TargetKind, const char*> targets[] = {{TargetKind::Offscreen, "software_offscreen"},
-                                                              {TargetKind::Window, "window"}};
-        for (auto [kind, targetName] : targets) {
-            benchmark::RegisterBenchmark(("frame_render/" + name + "/" + targetName).c_str(), frameRender, moment,
-                                         kind)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-        }
+        benchmark::RegisterBenchmark(("frame_render/" + name + "/canvas_offscreen").c_str(), frameRender, moment)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

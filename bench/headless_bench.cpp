@@ -16,7 +16,7 @@
 
 #include "Bot.h"
 #include "BotOptions.h"
-#include "RenderTarget.h"
+#include "eng_sdl/OffscreenRenderer.h"
 #include "eng/Clock.h"
 #include "eng/Renderer.h"
 
@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
         std::cerr << "loorush-headless-bench: " << (parsed.error.empty() ? botUsageText() : parsed.error) << "\n";
         return 2;
     }
-    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<eng::sdl::OffscreenRenderer> target;
     std::unique_ptr<EveryNthFrame> sometimes;
     if (drawEvery > 0) {
         std::string error;
-        target = RenderTarget::open(TargetKind::Offscreen, parsed.options.width, parsed.options.height, error);
+        target = eng::sdl::OffscreenRenderer::open(parsed.options.width, parsed.options.height, error);
         if (!target) {
             std::cerr << "loorush-headless-bench: no offscreen renderer: " << error << "\n";
             return 1;

@@ -68,6 +68,18 @@ std::string applyPace(Options& o, const std::string& value) {
     return "";
 }
 
+std::string applyRenderer(Options& o, const std::string& value) {
+    const std::pair<const char*, RendererOption> names[] = {
+        {"auto", RendererOption::Auto}, {"gl", RendererOption::Gl}, {"canvas", RendererOption::Canvas}};
+    for (auto [name, choice] : names) {
+        if (value == name) {
+            o.renderer = choice;
+            return "";
+        }
+    }
+    return "--renderer: '" + value + "' is not one of auto, gl, canvas";
+}
+
 Apply setText(std::string Options::*field) {
     return [field](Options& o, const std::string& value) {
         o.*field = value;
@@ -92,6 +104,8 @@ const std::vector<KnownOption>& knownOptions() {
         {"--fullscreen", nullptr, "play in a full-screen window", setSwitch(&Options::fullscreen)},
         {"--pace", "normal|relaxed", "three seconds a stage, or six for the youngest players (default normal)",
          applyPace},
+        {"--renderer", "auto|gl|canvas",
+         "what draws the window (default auto: the software canvas where GL has no GPU)", applyRenderer},
         {"--script", "FILE", "drive the game from a script and exit when it ends", setText(&Options::script)},
         {"--clock", "SECONDS", "start the game's wall clock at this Unix time (default: now)", applyClock},
         {"--host-log", "FILE", "write every host message to FILE, one JSON text a line", setText(&Options::hostLog)},

@@ -6,6 +6,9 @@
 
 #include "stages/Pace.h"
 
+// What draws the window: chosen by the machine, SDL's GL renderer, or our software canvas.
+enum class RendererOption { Auto, Gl, Canvas };
+
 struct Options {
     int width = 1024;           // drawing surface, pixels
     int height = 768;
@@ -14,6 +17,7 @@ struct Options {
     bool headless = false;      // no window, no sound device; needs a script
     bool fullscreen = false;
     Pace pace = Pace::Normal;   // how long each stage gives the child
+    RendererOption renderer = RendererOption::Auto;
     std::string script;         // drive the game from this file
     std::optional<double> clock;  // the wall clock's start (Unix seconds); none: real time
     std::string hostLog;        // every host message, one JSON text a line

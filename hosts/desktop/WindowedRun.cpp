@@ -112,11 +112,21 @@ private:
     bool closed_ = false;
 };
 
+eng::sdl::RendererChoice rendererChoice(RendererOption option) {
+    switch (option) {
+        case RendererOption::Gl: return eng::sdl::RendererChoice::Gl;
+        case RendererOption::Canvas: return eng::sdl::RendererChoice::Canvas;
+        case RendererOption::Auto: break;
+    }
+    return eng::sdl::RendererChoice::Auto;
+}
+
 }  // namespace
 
 int runWindowed(Session& session, const Options& options, ScriptPlayer* script) {
     std::string error;
-    auto window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen, error);
+    auto window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen,
+                                         rendererChoice(options.renderer), error);
     if (!window) {
         std::cerr << "loorush: cannot open a window: " << error << "\n";
         return 1;

@@ -21,12 +21,13 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(p.options.mute);
     EXPECT_FALSE(p.options.clock.has_value());
     EXPECT_EQ(p.options.pace, Pace::Normal);
+    EXPECT_EQ(p.options.renderer, RendererOption::Auto);
 }
 
 TEST(OptionsTest, EveryOptionReachesItsField) {
     ParsedOptions p = parse({"--window", "800x600", "--data-dir", "/d", "--mute", "--headless", "--fullscreen",
                              "--script", "s.txt", "--clock", "1700000000.25", "--host-log", "h", "--audio-log", "a",
-                             "--trace", "t", "--log", "l", "--pace", "relaxed"});
+                             "--trace", "t", "--log", "l", "--pace", "relaxed", "--renderer", "canvas"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
     const Options& o = p.options;
     EXPECT_EQ(o.width, 800);
@@ -43,6 +44,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.trace, "t");
     EXPECT_EQ(o.log, "l");
     EXPECT_EQ(o.pace, Pace::Relaxed);
+    EXPECT_EQ(o.renderer, RendererOption::Canvas);
 }
 
 TEST(OptionsTest, ValueAfterAnEqualsSign) {
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--pace", "slow"}, "--pace: 'slow' is not a pace: normal or relaxed"},
                       BadArguments{{"--pace", "Relaxed"}, "--pace: 'Relaxed' is not a pace"},
                       BadArguments{{"--pace"}, "--pace needs a value: --pace normal|relaxed"},
+                      BadArguments{{"--renderer", "vulkan"}, "--renderer: 'vulkan' is not one of auto, gl, canvas"},
+                      BadArguments{{"--renderer", "GL"}, "--renderer: 'GL' is not one of"},
                       BadArguments{{"--headless"}, "--headless needs a script"}));
 
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
@@ -105,8 +109,8 @@ TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
     for (const char* option : {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless",
                                "      --fullscreen", "      --script FILE", "      --clock SECONDS",
                                "      --host-log FILE", "      --audio-log FILE", "      --trace FILE",
-                               "      --log FILE", "      --pace normal|relaxed", "  -v, --verbose", "  -h, --help",
-                               "      --version"}) {
+                               "      --log FILE", "      --pace normal|relaxed", "      --renderer auto|gl|canvas",
+                               "  -v, --verbose", "  -h, --help", "      --version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;
     }
 }

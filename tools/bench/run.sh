@@ -47,7 +47,6 @@ in_x "$bench/loorush-frame-bench" --benchmark_min_time=1 --benchmark_out="$work/
 # CPU time for the update (no drawing), wall time for the drawing (a renderer may work in threads).
 frame_time() { awk -F, -v name="\"$1" 'index($1, name) == 1 { printf "%.1f", $4; exit }' "$work/frames.csv"; }
 frame_wall() { awk -F, -v name="\"$1" 'index($1, name) == 1 { printf "%.1f", $3; exit }' "$work/frames.csv"; }
-frame_label() { awk -F, -v name="\"$1" 'index($1, name) == 1 { gsub(/"/, "", $8); print $8; exit }' "$work/frames.csv"; }
 
 echo "== Start-up to the first frame of the main menu (median of 10 launches)"
 probe=$bench/libloorush-first-frame-probe.so
@@ -108,7 +107,7 @@ cat >"$work/peer.sh" <<'SCRIPT'
 set -euo pipefail
 bench=$1 root=$2 frames=$3
 for _ in 1 2 3; do
-  "$bench/loorush-peer-bench" "$frames" | sed 's/^/ours /'
+  "$bench/loorush-peer-bench" hand_wash_win auto "$frames" | sed 's/^/ours /'
   love "$root/tools/bench/peer" "$root/assets/images" "$frames" 2>/dev/null | sed 's/^/peer /'
 done
 SCRIPT
@@ -117,7 +116,6 @@ ours=$(grep '^ours' "$work/peer.txt" | while read -r line; do field cpu_ms_per_f
 peer=$(grep '^peer' "$work/peer.txt" | while read -r line; do field cpu_ms_per_frame <<<"$line"; done | median)
 ratio=$(awk -v a="$ours" -v b="$peer" 'BEGIN { printf "%.2f", a / b }')
 
-window_driver=$(frame_label frame_render/hand_wash_win/window)
 cat <<TABLE
 
 == Figures (machine: $machine)
@@ -126,12 +124,9 @@ cat <<TABLE
 | Frame update | hand-washing win | $(frame_time frame_update/hand_wash_win) µs | ≤ 200 µs |
 | Frame update | main menu | $(frame_time frame_update/main_menu) µs | ≤ 200 µs |
 | Frame update | doors sliding | $(frame_time frame_update/doors_sliding) µs | ≤ 200 µs |
-| Frame render, software offscreen | hand-washing win | $(frame_wall frame_render/hand_wash_win/software) ms | ≤ 8 ms |
-| Frame render, software offscreen | main menu | $(frame_wall frame_render/main_menu/software) ms | ≤ 8 ms |
-| Frame render, software offscreen | doors sliding | $(frame_wall frame_render/doors_sliding/software) ms | ≤ 8 ms |
-| Frame render, window ($window_driver) | hand-washing win | $(frame_wall frame_render/hand_wash_win/window) ms | — |
-| Frame render, window ($window_driver) | main menu | $(frame_wall frame_render/main_menu/window) ms | — |
-| Frame render, window ($window_driver) | doors sliding | $(frame_wall frame_render/doors_sliding/window) ms | — |
+| Frame render, software offscreen | hand-washing win | $(frame_wall frame_render/hand_wash_win/canvas) ms | ≤ 8 ms |
+| Frame render, software offscreen | main menu | $(frame_wall frame_render/main_menu/canvas) ms | ≤ 8 ms |
+| Frame render, software offscreen | doors sliding | $(frame_wall frame_render/doors_sliding/canvas) ms | ≤ 8 ms |
 | Start-up to the first frame | as launched | $startup_default ms | ≤ 150 ms |
 | Start-up to the first frame | --mute | $startup_mute ms | ≤ 150 ms |
 | Start-up to the first frame | --mute, software renderer | $startup_software ms | ≤ 150 ms |

@@ -72,10 +72,15 @@ void applyBlend(SDL_Renderer* target, SDL_Texture* texture, BlendFunc blend) {
     if (set(customBlendMode(blend)) != 0) set(nearestBuiltInBlendMode(blend));
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target, bool present, SDL_Surface* canvas)
-    : target_(target), present_(present), canvas_(canvas) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target, SDL_Surface* offscreen)
+    : target_(target), offscreen_(offscreen), software_(isSoftware(target)), presenting_(!offscreen) {
     ensureImageLoader();
     // Pictures drawn larger or smaller than their files are filtered, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -88,9 +93,27 @@ Vec2 SdlRenderer::toTarget(const AffineTransform& nodeToWorld, Vec2 p) const {
     return {world.x, height_ - world.y};
 }
 
+void SdlRenderer::findCanvas() {
+    canvas_ = offscreen_;
+    if (!canvas_ && software_) canvas_ = SDL_GetWindowSurface(SDL_RenderGetWindow(target_));
+    if (!canvas_) return;
+    // A letterboxed window: SDL scales the target's pixels and moves them to
+    // the viewport; the canvas does the same.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(target_, &viewport);
+    SDL_RenderGetScale(target_, &canvasScale_.x, &canvasScale_.y);
+    canvasOrigin_ = {float(viewport.x) * canvasScale_.x, float(viewport.y) * canvasScale_.y};
+    canvasClip_ = {int(std::lround(canvasOrigin_.x)), int(std::lround(canvasOrigin_.y)),
+                   int(std::lround(float(viewport.w) * canvasScale_.x)),
+                   int(std::lround(float(viewport.h) * canvasScale_.y))};
+    SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
+    SDL_IntersectRect(&canvasClip_, &whole, &canvasClip_);
+}
+
 void SdlRenderer::beginFrame(Size windowSize) {
     ++frame_;
     height_ = windowSize.height;
+    findCanvas();
     // On a canvas the clear waits for the first picture: an opaque one that
     // covers the whole canvas makes it needless.
     clearPending_ = true;
@@ -105,7 +128,8 @@ void SdlRenderer::clearIfPending() {
 }
 
 bool SdlRenderer::coversCanvas(const std::array<SDL_Vertex, 4>& upright) const {
-    const SDL_FPoint &bottomRight = upright[1].position, &topLeft = upright[3].position;
+    const Vec2 bottomRight = onCanvas({upright[1].position.x, upright[1].position.y});
+    const Vec2 topLeft = onCanvas({upright[3].position.x, upright[3].position.y});
     return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= float(canvas_->w) && bottomRight.y >= float(canvas_->h);
 }
 
@@ -171,13 +195,13 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nod
     if (canvas_ && (opacity < 255 || !upright)) {
         // SDL turns and fades pictures slowly; on a canvas they are drawn
         // here, from the picture's pixels kept for the canvas.
-        const ParticlePicture* image = canvasPicture(texture.path());
+        const CanvasPicture* image = canvasPicture(texture.path());
         if (!image) return;
         clearIfPending();
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
-        auto at = [&](float x, float y) { return toTarget(nodeToWorld, {x, y}); };
-        if (drawPictureOnCanvas(canvas_, *image, at(0, rect.getMaxY()), at(rect.getMaxX(), rect.getMaxY()), at(0, 0),
-                                opacity))
+        auto at = [&](float x, float y) { return onCanvas(toTarget(nodeToWorld, {x, y})); };
+        if (drawPictureOnCanvas(canvas_, canvasClip_, *image, at(0, rect.getMaxY()), at(rect.getMaxX(), rect.getMaxY()),
+                                at(0, 0), opacity))
             return;
     }
     SDL_Texture* t = picture(texture.path());
@@ -220,10 +244,10 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
     drawQuad(image.texture, nodeToWorld, rect, {color.r, color.g, color.b, opacity});
 }
 
-const ParticlePicture* SdlRenderer::canvasPicture(const std::string& path) {
+const CanvasPicture* SdlRenderer::canvasPicture(const std::string& path) {
     auto found = canvasPictures_.find(path);
     if (found == canvasPictures_.end()) {
-        std::optional<ParticlePicture> picture;
+        std::optional<CanvasPicture> picture;
         if (auto image = readImage(path)) {
             picture.emplace(std::move(*image));
         } else {
@@ -239,10 +263,12 @@ void SdlRenderer::drawParticles(const Texture* texture, const std::vector<Partic
     if (quads.empty()) return;
     clearIfPending();
     if (canvas_) {
-        const ParticlePicture* image = texture ? canvasPicture(texture->path()) : nullptr;
+        const CanvasPicture* image = texture ? canvasPicture(texture->path()) : nullptr;
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
-        const AffineTransform flipY{1, 0, 0, -1, 0, height_};
-        if (drawParticlesOnCanvas(canvas_, image, quads, flipY.concat(nodeToWorld), blend)) return;
+        // World (y up) to the target's pixels (y down), then onto the canvas.
+        const AffineTransform worldToCanvas{canvasScale_.x, 0, 0, -canvasScale_.y, canvasOrigin_.x,
+                                            canvasOrigin_.y + height_ * canvasScale_.y};
+        if (drawParticlesOnCanvas(canvas_, canvasClip_, image, quads, worldToCanvas.concat(nodeToWorld), blend)) return;
     }
     SDL_Texture* t = texture ? picture(texture->path()) : nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -270,7 +296,7 @@ void SdlRenderer::drawParticles(const Texture* texture, const std::vector<Partic
 void SdlRenderer::endFrame() {
     clearIfPending();
     dropTexts(false);
-    if (present_) SDL_RenderPresent(target_);
+    if (presenting_) SDL_RenderPresent(target_);
 }
 
 void SdlRenderer::dropTexts(bool all) {

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's renderer on an SDL_Renderer: a window's or an offscreen surface's.
-// Pictures are read from their files on first use and kept by path; rendered
-// lines of text are kept while they are being shown.
+// On a software renderer (SDL's on a window's surface, or on an offscreen
+// one) the turned, faded and particle pictures are drawn by our own canvas
+// straight into the surface. Pictures are read from their files on first use
+// and kept by path; rendered lines of text are kept while they are being shown.
 #include <SDL_render.h>
 
 #include <array>
@@ -13,16 +15,15 @@
 #include <vector>
 
 #include "eng/Renderer.h"
-#include "CanvasParticles.h"
+#include "PictureCanvas.h"
 
 namespace eng::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
-    // `present`: show each finished frame (a window); offscreen targets keep it.
-    // `canvas`: the surface a software renderer draws on, when the caller has
-    // it; particles are then drawn into it directly, much faster.
-    SdlRenderer(SDL_Renderer* target, bool present, SDL_Surface* canvas = nullptr);
+    // A window's renderer shows each finished frame; one made on an offscreen
+    // surface (SDL_CreateSoftwareRenderer) keeps it there.
+    explicit SdlRenderer(SDL_Renderer* target, SDL_Surface* offscreen = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -36,6 +37,8 @@ public:
                        const AffineTransform& nodeToWorld, BlendFunc blend) override;
     void endFrame() override;
     void restoreDeviceObjects() override;
+    // A window's renderer shows each frame it ends unless told not to.
+    void setPresenting(bool presenting) { presenting_ = presenting; }
 
 private:
     struct TextImage {
@@ -46,8 +49,12 @@ private:
     using TextKey = std::tuple<std::string, int, std::string>;  // font, pixel size, text
 
     SDL_Texture* picture(const std::string& path);
-    const ParticlePicture* canvasPicture(const std::string& path);
+    const CanvasPicture* canvasPicture(const std::string& path);
     void clearIfPending();
+    // Finds this frame's canvas and where the target's pixels fall on it.
+    void findCanvas();
+    // A point of the target (SDL's logical pixels) on the canvas.
+    Vec2 onCanvas(Vec2 target) const { return {canvasOrigin_.x + target.x * canvasScale_.x, canvasOrigin_.y + target.y * canvasScale_.y}; }
     // An upright quad (target pixels) that hides the whole canvas.
     bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
     TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
@@ -62,13 +69,17 @@ private:
     void drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour);
 
     SDL_Renderer* target_;
-    bool present_;
-    SDL_Surface* canvas_;
+    SDL_Surface* offscreen_;
+    bool software_;
+    bool presenting_;
+    SDL_Surface* canvas_ = nullptr;  // this frame's; null when SDL draws everything
+    SDL_Rect canvasClip_{};          // the canvas's pixels the target covers
+    Vec2 canvasOrigin_, canvasScale_{1, 1};
     bool clearPending_ = false;
     float height_ = 0;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
-    std::map<std::string, std::optional<ParticlePicture>> canvasPictures_;  // the particles' pictures, for the canvas
+    std::map<std::string, std::optional<CanvasPicture>> canvasPictures_;  // the particles' pictures, for the canvas
     std::map<TextKey, TextImage> texts_;
 };
 

@@ -8,19 +8,13 @@
 
 #include "SdlRenderer.h"
 #include "SdlSubsystems.h"
+#include "WindowRenderer.h"
 #include "eng_sdl/InputTranslator.h"
 
 namespace eng::sdl {
 
 namespace {
 using Kind = WindowEvent::Kind;
-
-// Accelerated where there is a driver for it, software otherwise; never vsync,
-// the host paces its own frames.
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
 
 // A surface larger than the screen's free area opens in a window scaled down
 // to fit it, so that the whole frame is seen.
@@ -82,7 +76,8 @@ struct Window::Impl {
     }
 };
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size surface, bool fullscreen, std::string& error) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size surface, bool fullscreen, RendererChoice renderer,
+                                     std::string& error) {
     if (!acquireSubsystem(SDL_INIT_VIDEO)) {
         error = SDL_GetError();
         return nullptr;
@@ -94,15 +89,16 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
     auto [windowWidth, windowHeight] = fittingWindowSize(width, height);
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                     windowHeight, flags);
-    if (impl->window) impl->sdlRenderer = createRenderer(impl->window);
-    if (!impl->sdlRenderer) {
+    if (!impl->window) {
         error = SDL_GetError();
         return nullptr;
     }
+    impl->sdlRenderer = createWindowRenderer(impl->window, renderer, error);
+    if (!impl->sdlRenderer) return nullptr;
     // The surface is scaled to the window and letterboxed; SDL maps mouse
     // coordinates back to the surface.
     SDL_RenderSetLogicalSize(impl->sdlRenderer, width, height);
-    impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, true);
+    impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer);
     // Making the renderer may hide and show the window again; that is not the
     // player leaving, so those events are dropped.
     SDL_PumpEvents();
@@ -114,6 +110,27 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 Renderer& Window::renderer() { return *impl_->renderer; }
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(impl_->sdlRenderer, &info) == 0 ? info.name : "";
+}
+
+void Window::setShowing(bool showing) { impl_->renderer->setPresenting(showing); }
+
+std::optional<RgbaImage> Window::readFrame() {
+    // The letterboxed surface as the window shows it, bars left out.
+    SDL_Rect viewport;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(impl_->sdlRenderer, &viewport);
+    SDL_RenderGetScale(impl_->sdlRenderer, &scaleX, &scaleY);
+    const int width = int(std::lround(float(viewport.w) * scaleX)), height = int(std::lround(float(viewport.h) * scaleY));
+    if (width <= 0 || height <= 0) return std::nullopt;
+    RgbaImage frame(width, height);
+    if (SDL_RenderReadPixels(impl_->sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * 4) != 0)
+        return std::nullopt;
+    return frame;
+}
 
 std::optional<WindowEvent> Window::poll() {
     SDL_Event e;

@@ -8,22 +8,36 @@
 
 #include "eng/Geometry.h"
 #include "eng/Renderer.h"
+#include "eng_sdl/RgbaImage.h"
 #include "eng_sdl/WindowEvent.h"
 
 namespace eng::sdl {
+
+// What draws the window: `Gl` is SDL's accelerated renderer, `Canvas` our
+// own software canvas on the window's surface; `Auto` takes the canvas where
+// the only GL is a software one.
+enum class RendererChoice { Auto, Gl, Canvas };
 
 class Window {
 public:
     // Opens a resizable window (or a full-screen one) for a surface of the given
     // size; null with `error` set when there is no display or no renderer.
     static std::unique_ptr<Window> open(const std::string& title, Size surface, bool fullscreen,
-                                        std::string& error);
+                                        RendererChoice renderer, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     // Draws into the window; each frame it ends is shown.
     Renderer& renderer();
+    // SDL's name of what draws: "software" for the canvas, "opengl", ...
+    std::string rendererName() const;
+    // While not showing, frames are drawn but not shown, so that the last
+    // one can be read back (tests compare the renderers' pictures).
+    void setShowing(bool showing);
+    // The last frame drawn while not showing, as the window's pixels hold
+    // it, letterbox bars left out; nullopt when it cannot be read.
+    std::optional<RgbaImage> readFrame();
 
     // The next event that matters, if one is waiting.
     std::optional<WindowEvent> poll();

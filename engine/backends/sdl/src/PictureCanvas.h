@@ -14,15 +14,16 @@
 #include "eng_sdl/RgbaImage.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng::sdl {
 
 // A particle's picture and the part of it that has any colour: bounds on u,
 // v, u + v and u - v (texture coordinates, 0..1 across and down) outside of
 // which every texel is fully transparent black, so nothing there is drawn.
-class ParticlePicture {
+class CanvasPicture {
 public:
-    explicit ParticlePicture(RgbaImage image);
+    explicit CanvasPicture(RgbaImage image);
     const RgbaImage& image() const { return image_; }
     bool isBlank() const { return blank_; }
     static constexpr int kBounds = 4;  // u, v, u + v, u - v
@@ -35,15 +36,18 @@ private:
     std::array<float, kBounds> low_{}, high_{};
 };
 
-// `nodeToCanvas` maps the quads' space to the canvas's pixels (y down).
+// Only the canvas's pixels inside `clip` are drawn (a letterboxed window's
+// picture, not its bars). `nodeToCanvas` maps the quads' space to the
+// canvas's pixels (y down).
 // A null picture draws plain coloured quads. False, with nothing drawn, for
 // a canvas that is not 32 bits a pixel with 8-bit channels.
-bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
-                           const AffineTransform& nodeToCanvas, BlendFunc blend);
+bool drawParticlesOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture,
+                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas,
+                           BlendFunc blend);
 
 // The whole picture on the parallelogram with these corners (canvas pixels),
 // faded by `opacity`, with normal alpha blending.
-bool drawPictureOnCanvas(SDL_Surface* canvas, const ParticlePicture& picture, Vec2 topLeft, Vec2 topRight,
-                         Vec2 bottomLeft, std::uint8_t opacity);
+bool drawPictureOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, Vec2 topLeft,
+                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity);
 
 }  // namespace eng::sdl

@@ -1,4 +1,4 @@
-#include "CanvasParticles.h"
+#include "PictureCanvas.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 
 namespace eng::sdl {
 
-ParticlePicture::ParticlePicture(RgbaImage image) : image_(std::move(image)) {
+CanvasPicture::CanvasPicture(RgbaImage image) : image_(std::move(image)) {
     const float w = float(image_.width), h = float(image_.height);
     low_.fill(1e9f);
     high_.fill(-1e9f);
@@ -143,8 +143,8 @@ struct Colour {
 
 class Painter {
 public:
-    Painter(SDL_Surface* canvas, Layout layout, const ParticlePicture* picture, BlendFunc blend)
-        : canvas_(canvas), layout_(layout), picture_(picture), blend_(blend), mode_(modeOf(blend)) {
+    Painter(SDL_Surface* canvas, const SDL_Rect& clip, Layout layout, const CanvasPicture* picture, BlendFunc blend)
+        : canvas_(canvas), clip_(clip), layout_(layout), picture_(picture), blend_(blend), mode_(modeOf(blend)) {
         if (picture) {
             low_ = picture->low();
             high_ = picture->high();
@@ -202,11 +202,12 @@ private:
         const float maxX = std::max({bottomLeft.x, bottomRight.x, topRight.x, topLeft.x});
         const float minY = std::min({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
         const float maxY = std::max({bottomLeft.y, bottomRight.y, topRight.y, topLeft.y});
-        const float canvasWidth = float(canvas_->w), canvasHeight = float(canvas_->h);
+        const float left = float(clip_.x), top = float(clip_.y), right = float(clip_.x + clip_.w),
+                    bottom = float(clip_.y + clip_.h);
         // Also false for a quad that is not a number anywhere.
-        if (!(maxX >= 0 && minX < canvasWidth && maxY >= 0 && minY < canvasHeight)) return;
-        const int x0 = int(std::floor(std::max(minX, 0.0f))), x1 = int(std::ceil(std::min(maxX, canvasWidth - 1)));
-        const int y0 = int(std::floor(std::max(minY, 0.0f))), y1 = int(std::ceil(std::min(maxY, canvasHeight - 1)));
+        if (!(maxX >= left && minX < right && maxY >= top && minY < bottom)) return;
+        const int x0 = int(std::floor(std::max(minX, left))), x1 = int(std::ceil(std::min(maxX, right - 1)));
+        const int y0 = int(std::floor(std::max(minY, top))), y1 = int(std::ceil(std::min(maxY, bottom - 1)));
 
         const int width = picture_ ? picture_->image().width : 1, height = picture_ ? picture_->image().height : 1;
         const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
@@ -282,11 +283,12 @@ private:
     }
 
     SDL_Surface* canvas_;
+    SDL_Rect clip_;
     Layout layout_;
-    const ParticlePicture* picture_;
+    const CanvasPicture* picture_;
     BlendFunc blend_;
     Mode mode_;
-    std::array<float, ParticlePicture::kBounds> low_{}, high_{};
+    std::array<float, CanvasPicture::kBounds> low_{}, high_{};
 };
 
 }  // namespace
@@ -296,12 +298,12 @@ namespace {
 // Runs `paint` with a painter on the locked canvas; false when the canvas
 // has a layout that is not drawn here.
 template <class Paint>
-bool onCanvas(SDL_Surface* canvas, const ParticlePicture* picture, BlendFunc blend, Paint paint) {
+bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture, BlendFunc blend, Paint paint) {
     auto layout = layoutOf(*canvas->format);
     if (!layout) return false;
     if (picture && picture->isBlank()) return true;
     if (SDL_LockSurface(canvas) != 0) return false;
-    Painter painter(canvas, *layout, picture, blend);
+    Painter painter(canvas, clip, *layout, picture, blend);
     paint(painter);
     SDL_UnlockSurface(canvas);
     return true;
@@ -309,16 +311,17 @@ bool onCanvas(SDL_Surface* canvas, const ParticlePicture* picture, BlendFunc ble
 
 }  // namespace
 
-bool drawParticlesOnCanvas(SDL_Surface* canvas, const ParticlePicture* picture, const std::vector<ParticleQuad>& quads,
-                           const AffineTransform& nodeToCanvas, BlendFunc blend) {
-    return onCanvas(canvas, picture, blend, [&](Painter& painter) {
+bool drawParticlesOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture,
+                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas,
+                           BlendFunc blend) {
+    return onCanvas(canvas, clip, picture, blend, [&](Painter& painter) {
         for (const ParticleQuad& q : quads) painter.quad(q, nodeToCanvas);
     });
 }
 
-bool drawPictureOnCanvas(SDL_Surface* canvas, const ParticlePicture& picture, Vec2 topLeft, Vec2 topRight,
-                         Vec2 bottomLeft, std::uint8_t opacity) {
-    return onCanvas(canvas, &picture, kBlendAlpha, [&](Painter& painter) {
+bool drawPictureOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, Vec2 topLeft,
+                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity) {
+    return onCanvas(canvas, clip, &picture, kBlendAlpha, [&](Painter& painter) {
         painter.parallelogram(topLeft, topRight - topLeft, bottomLeft - topLeft, {255, 255, 255, opacity});
     });
 }

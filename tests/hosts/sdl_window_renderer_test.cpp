@@ -1,0 +1,157 @@
+// The window's renderers in a real window of an X server of its own (Xvfb):
+// SDL's GL one and our software canvas on the window's surface draw the
+// main menu as the offscreen shot does, and the automatic choice takes the
+// canvas where the only GL is a software one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Options.h"
+#include "Scenario.h"
+#include "ScopedEnv.h"
+#include "Session.h"
+#include "eng/Engine.h"
+#include "eng_sdl/OffscreenRenderer.h"
+#include "eng_sdl/RgbaImage.h"
+#include "eng_sdl/Window.h"
+
+extern char** environ;
+
+namespace {
+
+using eng::sdl::RendererChoice;
+using eng::sdl::RgbaImage;
+
+// An Xvfb server for the test's life, the display the test's windows open on.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t n = pid_ ? read(fds[0], number, sizeof number - 1) : 0;
+        close(fds[0]);
+        char name[24];
+        std::snprintf(name, sizeof name, ":%d", std::atoi(number));  // the number came with a new line
+        if (n > 0) display_ = name;
+    }
+    ~XServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    const std::string& display() const { return display_; }  // empty: no server
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// Share of pixels whose colour differs by more than `tolerance` in a channel.
+double differingShare(const RgbaImage& a, const RgbaImage& b, int tolerance) {
+    long differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const auto &p = a.pixels[i], &q = b.pixels[i];
+        differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                     std::abs(p.b - q.b) > tolerance;
+    }
+    return double(differing) / double(a.pixels.size());
+}
+
+class WindowRendererTest : public ::testing::Test {
+protected:
+    WindowRendererTest() : video_("SDL_VIDEODRIVER", "x11"), display_("DISPLAY", server_.display()) {}
+
+    void SetUp() override {
+        ASSERT_FALSE(server_.display().empty()) << "Xvfb did not start";
+        Options options;
+        options.headless = true;
+        options.mute = true;
+        options.dataDir = data_.path();
+        options.clock = 1700000000;
+        session_ = std::make_unique<Session>(options);
+        session_->start();
+        for (int i = 0; i < 60; ++i) session_->frame();  // the menu one second after launch
+    }
+    void TearDown() override { session_.reset(); }
+
+    static void draw(eng::Renderer& renderer) { eng::Director::instance().draw(renderer); }
+    RgbaImage offscreenFrame() {
+        std::string error;
+        auto offscreen = eng::sdl::OffscreenRenderer::open(1024, 768, error);
+        EXPECT_TRUE(offscreen) << error;
+        if (!offscreen) return {};
+        draw(offscreen->renderer());
+        return offscreen->frame();
+    }
+    // The frame the window's renderer draws, and that renderer's name.
+    std::pair<RgbaImage, std::string> windowFrame(RendererChoice choice) {
+        std::string error;
+        auto window = eng::sdl::Window::open("renderer test", {1024, 768}, false, choice, error);
+        EXPECT_TRUE(window) << error;
+        if (!window) return {};
+        window->setShowing(false);
+        draw(window->renderer());
+        auto frame = window->readFrame();
+        EXPECT_TRUE(frame);
+        return {frame.value_or(RgbaImage()), window->rendererName()};
+    }
+    void keep(const RgbaImage& image, const std::string& name) {
+        if (const char* folder = std::getenv("LOORUSH_TEST_SHOTS")) eng::sdl::writePng(std::string(folder) + "/" + name, image);
+    }
+
+private:
+    XServer server_;
+    ScopedEnv video_, display_;
+    TempDir data_;
+    std::unique_ptr<Session> session_;
+};
+
+TEST_F(WindowRendererTest, TheMachineWithOnlySoftwareGlGetsTheCanvas) {
+    auto [frame, name] = windowFrame(RendererChoice::Auto);
+    EXPECT_EQ(name, "software");
+}
+
+TEST_F(WindowRendererTest, CanvasAndGlDrawTheMenuAsTheShotDoes) {
+    const RgbaImage shot = offscreenFrame();
+    keep(shot, "menu-offscreen.png");
+    auto [canvas, canvasName] = windowFrame(RendererChoice::Canvas);
+    ASSERT_EQ(canvasName, "software");
+    keep(canvas, "menu-canvas.png");
+    ASSERT_EQ(canvas.width, 1024);
+    ASSERT_EQ(canvas.height, 768);
+    EXPECT_EQ(differingShare(canvas, shot, 0), 0.0);  // the same drawing code: the very same pixels
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Mesa's GL driver leaks at exit under the sanitizers; the GL picture is compared in release builds";
+#endif
+    auto [gl, glName] = windowFrame(RendererChoice::Gl);
+    ASSERT_EQ(glName.rfind("opengl", 0), 0u) << glName;
+    keep(gl, "menu-gl.png");
+    ASSERT_EQ(gl.width, 1024);
+    ASSERT_EQ(gl.height, 768);
+    // GL filters the swinging buttons' edges where the canvas takes the
+    // nearest texel (1.3 % of the pixels here); the picture is the same.
+    EXPECT_LT(differingShare(gl, shot, 24), 0.02);
+}
+
+}  // namespace
