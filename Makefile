@@ -2,6 +2,8 @@
 #   make run      install what is missing, build, play in a window
 #   make test     install what is missing, build, run every test
 #   make format   put the C++ files in the style of .clang-format
+#   make install  the game below PREFIX (default /usr/local), honouring DESTDIR
+#   make package  a Debian package of the game in build/release/package/
 SHELL := /bin/bash
 BUILD_DIR ?= build/release
 ASAN_DIR  ?= build/asan
@@ -14,10 +16,14 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig
 BENCH_PACKAGES := love xdotool
 FORMAT_PACKAGES := clang-format
-# What the tests measure sound with.
-TEST_PACKAGES := ffmpeg
+# What makes the Debian package: dpkg-shlibdeps, and file to find the programs.
+PACKAGE_TOOLS := dpkg-dev file
+# What the tests measure sound with, check the package with, and drive and
+# look at a real window with.
+TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils x11-apps
+PREFIX ?= /usr/local
 
-.PHONY: deps asset-deps bench-deps test-deps configure build test run asan-test assets bench clean soak fuzz fuzz-smoke format format-check
+.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -48,6 +54,9 @@ bench-deps:
 test-deps:
 	$(call install_packages,$(TEST_PACKAGES))
 
+package-deps:
+	$(call install_packages,$(PACKAGE_TOOLS))
+
 configure: deps
 	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake --preset release
 
@@ -57,8 +66,21 @@ build: configure
 test: build test-deps
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
 
-run: build
+# The game alone: the program and what is installed with it, none of the
+# tests, benchmarks or fuzzers.
+game: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target game
+
+run: game
 	$(BUILD_DIR)/hosts/desktop/loorush $(ARGS)
+
+# The game below PREFIX (default /usr/local), inside DESTDIR when one is given.
+install: game
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package, written to $(BUILD_DIR)/package/.
+package: game package-deps
+	cd $(BUILD_DIR) && cpack
 
 asan-test: deps test-deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan

@@ -190,7 +190,7 @@ std::string usageText(const std::string& dataFolder, const std::string& assetFol
         std::string shortName = shortNameOf(known.name);
         std::string left = (shortName.empty() ? "      " : "  " + shortName + ", ") + known.name +
                            (known.valueName ? std::string(" ") + known.valueName : "");
-        left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
+        left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
         text += left + known.help + "\n";
     }
     text += "\nSaved game: " + (dataFolder.empty() ? "none (HOME is not set; use --data-dir)" : dataFolder + "/store.json");

@@ -2,6 +2,7 @@
 # Regenerates every picture and sound of the game from its sources:
 #   tools/assets/art/*.py   -> assets/images/svg/*.svg -> assets/images/*.png (rsvg-convert)
 #   tools/assets/sound/*.py -> WAV (python3, sox)      -> assets/sounds/*.ogg (oggenc)
+#   tools/assets/art/app_icon.py -> packaging/icons/loorush.svg -> packaging/icons/SIZE.png
 # Needs the packages of `make asset-deps`. The output is deterministic.
 set -euo pipefail
 export PYTHONDONTWRITEBYTECODE=1   # keep the source folders clean
@@ -26,6 +27,14 @@ while read -r svg width height; do
 done < "$work/pictures.txt" |
   xargs -0 -n 4 -P 4 sh -c 'rsvg-convert -w "$0" -h "$1" "$2" -o "$3"'
 echo "$(wc -l < "$work/pictures.txt") pictures in $images"
+
+echo "Drawing the game's icon..."
+icons="$root/packaging/icons"
+python3 "$here/art/app_icon.py" "$icons/loorush.svg"
+for size in $(cat "$root/packaging/icon-sizes.txt"); do
+  rsvg-convert -w "$size" -h "$size" "$icons/loorush.svg" -o "$icons/$size.png"
+done
+echo "Icons in $icons"
 
 echo "Making sounds..."
 rm -f "$sounds"/*.ogg
