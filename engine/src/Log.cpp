@@ -2,17 +2,25 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace eng {
 
 namespace {
+// Lines may come from more than one thread (the sound device opens on its own).
+std::mutex& sinkLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 LogSink& sink() {
     static LogSink s = [](LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     return s;
 }
 
 void write(LogLevel level, const char* format, va_list args) {
+    std::lock_guard lock(sinkLock());
     if (!sink()) return;
     va_list copy;
     va_copy(copy, args);
@@ -28,7 +36,10 @@ void write(LogLevel level, const char* format, va_list args) {
 }
 }  // namespace
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s) {
+    std::lock_guard lock(sinkLock());
+    sink() = std::move(s);
+}
 
 void log(const char* format, ...) {
     va_list args;

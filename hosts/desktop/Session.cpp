@@ -23,7 +23,7 @@
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "eng_sdl/Window.h"
-#include "eng_sdl/MixerAudio.h"
+#include "eng_sdl/DeferredMixerAudio.h"
 #endif
 
 namespace {
@@ -68,17 +68,6 @@ std::string assetFolder() {
                                  "program; set LOORUSH_ASSETS to their folder");
     }
     return folder;
-}
-
-// Headless and muted runs, and a machine without a sound device, have no
-// backend: the audio engine still records every call.
-std::unique_ptr<eng::AudioBackend> soundDevice(const Options& options) {
-#ifdef LOORUSH_HAVE_SDL
-    if (!options.headless && !options.mute) return eng::sdl::openMixerAudio();
-#else
-    (void)options;
-#endif
-    return nullptr;
 }
 
 }  // namespace
@@ -147,7 +136,14 @@ void Session::setUpEngine() {
     eng::TextureCache::instance().setSearchPath(assets + "/images");
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(assets + "/sounds");
-    audio.setBackend(soundDevice(options_));
+    // Headless and muted runs have no backend: the audio engine still records every call.
+#ifdef LOORUSH_HAVE_SDL
+    if (!options_.headless && !options_.mute) {
+        auto sound = std::make_unique<eng::sdl::DeferredMixerAudio>();
+        sound_ = sound.get();
+        audio.setBackend(std::move(sound));
+    }
+#endif
     audio.setRecording(false);  // the audio log follows the listener; nothing piles up in memory
     audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
 
@@ -175,6 +171,12 @@ void Session::frame(eng::Renderer& renderer) {
     const std::uint64_t stepped = director.frameNumber();
     director.step(kFrameSeconds);
     if (director.frameNumber() != stepped) director.draw(renderer);
+}
+
+void Session::openSoundDevice() {
+#ifdef LOORUSH_HAVE_SDL
+    if (sound_) sound_->startOpening();
+#endif
 }
 
 void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {

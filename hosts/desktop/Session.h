@@ -10,6 +10,10 @@
 #include "eng/DataFolder.h"
 #include "ScriptPlayer.h"
 
+namespace eng::sdl {
+class DeferredMixerAudio;
+}
+
 class Session : public ScriptTarget {
 public:
     explicit Session(const Options& options);
@@ -42,6 +46,10 @@ public:
     eng::Size surfaceSize() const override;
 
     bool ended() const;  // the director was ended
+    // Starts opening the sound device on a thread of its own (the window
+    // calls it once its first frame is shown); until it is open the game
+    // plays silently, and the music asked for meanwhile starts then.
+    void openSoundDevice();
 
 private:
     void openDataFolder();
@@ -53,6 +61,7 @@ private:
     std::string savingProblem_;                  // why nothing is saved ("" when it is)
     LineFile hostLog_, audioLog_, trace_, log_;
     std::unique_ptr<HostLayer> hostLayer_;
+    eng::sdl::DeferredMixerAudio* sound_ = nullptr;  // the audio engine's backend, when there is sound
     bool started_ = false;
     bool inBackground_ = false;
 };

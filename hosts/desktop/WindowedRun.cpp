@@ -1,6 +1,7 @@
 #include "WindowedRun.h"
 
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 
 #include "eng/Director.h"
@@ -30,13 +31,14 @@ std::optional<eng::TouchPhase> touchPhase(WindowEvent::Kind kind) {
     }
 }
 
-// The session as shown in the window: each frame it steps is drawn there, and
-// when the drawing surface is made again the window's renderer reloads what it held.
+// The session as the window plays it: frames are stepped here and drawn by
+// the loop, and when the drawing surface is made again the window's renderer
+// reloads what it held.
 class WindowedGame : public ScriptTarget {
 public:
     WindowedGame(Session& session, eng::sdl::Window& window) : session_(session), window_(window) {}
 
-    void frame() override { session_.frame(window_.renderer()); }
+    void frame() override { session_.frame(); }
     void touch(eng::TouchPhase phase, eng::Vec2 windowPixels) override { session_.touch(phase, windowPixels); }
     void background() override { session_.background(); }
     void foreground() override { session_.foreground(); }
@@ -70,7 +72,11 @@ public:
                 continue;
             }
             int steps = pacer_.stepsDue(secondsNow());
+            const std::uint64_t before = eng::Director::instance().frameNumber();
             for (int i = 0; i < steps && !finished(); ++i) step();
+            // One draw after the catch-up steps: a loop that falls behind does not
+            // draw frames nobody sees.
+            if (eng::Director::instance().frameNumber() != before) draw();
             if (steps == 0) {
                 if (auto e = window_.wait(pacer_.secondsUntilNext(secondsNow()))) handle(*e);
             }
@@ -81,6 +87,13 @@ private:
     bool finished() const { return closed_ || session_.ended() || (script_ && script_->done()); }
     // A script keeps time even in the background, since its waits count frames.
     bool sleeping() const { return !script_ && !eng::Director::instance().isAnimating(); }
+
+    void draw() {
+        eng::Director::instance().draw(window_.renderer());
+        // The first frame is on screen: now the sound device may take its time.
+        if (!soundStarted_) session_.openSoundDevice();
+        soundStarted_ = true;
+    }
 
     void step() {
         if (script_) {
@@ -110,6 +123,7 @@ private:
     ScriptPlayer* script_;
     eng::sdl::FramePacer pacer_;
     bool closed_ = false;
+    bool soundStarted_ = false;
 };
 
 eng::sdl::RendererChoice rendererChoice(RendererOption option) {

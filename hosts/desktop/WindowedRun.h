@@ -5,7 +5,9 @@
 #include "Session.h"
 
 // Opens the window and plays the started session in it: fixed 1/60 s steps
-// paced to the clock (skipping ahead after a stall), the mouse and touches as
+// paced to the clock (skipping ahead after a stall), one frame drawn after the
+// steps that were due, the sound device opened once the first frame is
+// shown, the mouse and touches as
 // the game's touch, minimising as going to the background (where it sleeps
 // until the window comes back). With a script, the script drives each step
 // instead and the run ends with it. Returns 0 when the window closes or the

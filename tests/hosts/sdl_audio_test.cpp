@@ -15,6 +15,7 @@
 #include "Scenario.h"
 #include "ScopedEnv.h"
 #include "eng/Audio.h"
+#include "eng_sdl/DeferredMixerAudio.h"
 #include "eng_sdl/MixerAudio.h"
 
 namespace {
@@ -166,14 +167,14 @@ TEST_F(MixerAudioTest, OneDeviceAtATime) {
 
 TEST_F(MixerAudioTest, NoDeviceGivesNoBackend) {
     ScopedEnv none("SDL_AUDIODRIVER", "no-such-driver");
-    EXPECT_FALSE(eng::sdl::openMixerAudio());
+    EXPECT_FALSE(MixerAudio::open());
 }
 
 TEST_F(MixerAudioTest, AnEffectThroughTheAudioEngineIsHeard) {
     auto& engine = eng::AudioEngine::instance();
     engine.reset();
     engine.setSearchPath(dir.path());
-    engine.setBackend(eng::sdl::openMixerAudio());
+    engine.setBackend(MixerAudio::open());
     EXPECT_NE(engine.playEffect("tone.wav"), 0u);
     letPlay(0.4);
     engine.reset();  // closes the device, which finishes the file
@@ -187,6 +188,61 @@ TEST_F(MixerAudioTest, NothingPlayedIsSilence) {
     audio.reset();
     ASSERT_GT(std::filesystem::file_size(outputFile()), 0u);
     EXPECT_EQ(peak(), 0);
+}
+
+// The device opened on a thread of its own while the game goes on: what was
+// asked for meanwhile is what is heard once it is open.
+TEST_F(MixerAudioTest, MusicAskedBeforeTheDeviceOpensIsHeardOnceItIs) {
+    eng::sdl::DeferredMixerAudio audio(4);
+    EXPECT_TRUE(audio.playEffect(tone(), false, 1));  // silent, as when muted
+    audio.playMusic(other(), true);
+    audio.playMusic(tone(), true);  // the last track asked for is the one
+    audio.startOpening();
+    ASSERT_TRUE(audio.waitUntilOpened());
+    letPlay(0.4);
+    audio.stopAllEffects();
+    EXPECT_GT(peak(), 8000);
+}
+
+TEST_F(MixerAudioTest, MusicPausedBeforeTheDeviceOpensStaysPausedUntilResumed) {
+    struct Case {
+        bool resumed;
+        bool heard;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.resumed ? "paused, then resumed" : "paused");
+        std::filesystem::remove(outputFile());
+        {
+            eng::sdl::DeferredMixerAudio audio(4);
+            audio.playMusic(tone(), true);
+            audio.pauseMusic();
+            if (c.resumed) audio.resumeMusic();
+            audio.startOpening();
+            ASSERT_TRUE(audio.waitUntilOpened());
+            letPlay(0.4);
+        }  // closing the device finishes its file
+        EXPECT_EQ(peak() > 8000, c.heard) << peak();
+    }
+}
+
+TEST_F(MixerAudioTest, NoDeviceOpeningBehindTheGameLeavesItSilent) {
+    ScopedEnv none("SDL_AUDIODRIVER", "no-such-driver");
+    eng::sdl::DeferredMixerAudio audio(4);
+    audio.playMusic(tone(), true);
+    audio.startOpening();
+    EXPECT_FALSE(audio.waitUntilOpened());
+    EXPECT_TRUE(audio.playEffect(tone(), false, 1));  // the game plays on as when muted
+    audio.stopEffect(1);
+    audio.pauseMusic();
+    audio.resumeMusic();
+}
+
+TEST_F(MixerAudioTest, ADeviceNeverAskedForIsNeverOpened) {
+    eng::sdl::DeferredMixerAudio audio(4);
+    audio.playMusic(tone(), true);
+    EXPECT_FALSE(audio.waitUntilOpened());
+    EXPECT_FALSE(std::filesystem::exists(outputFile()));
+    EXPECT_TRUE(MixerAudio::open());  // nothing holds the one device
 }
 
 }  // namespace

@@ -140,6 +140,4 @@ void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
 bool MixerAudio::isMusicPlaying() const { return impl_->music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 bool MixerAudio::isMusicPaused() const { return impl_->music && Mix_PausedMusic(); }
 
-std::unique_ptr<AudioBackend> openMixerAudio() { return MixerAudio::open(); }
-
 }  // namespace eng::sdl

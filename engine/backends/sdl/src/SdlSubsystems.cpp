@@ -4,11 +4,23 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <mutex>
+
 #include "eng/Log.h"
 
 namespace eng::sdl {
 
+namespace {
+// SDL counts its subsystems' users without a lock; the sound device is
+// opened on a thread of its own while the window lives on the main one.
+std::mutex& subsystemLock() {
+    static std::mutex lock;
+    return lock;
+}
+}  // namespace
+
 bool acquireSubsystem(std::uint32_t flags) {
+    std::lock_guard lock(subsystemLock());
     if (SDL_InitSubSystem(flags) != 0) {
         logProblem("SDL could not start: %s", SDL_GetError());
         return false;
@@ -16,7 +28,10 @@ bool acquireSubsystem(std::uint32_t flags) {
     return true;
 }
 
-void releaseSubsystem(std::uint32_t flags) { SDL_QuitSubSystem(flags); }
+void releaseSubsystem(std::uint32_t flags) {
+    std::lock_guard lock(subsystemLock());
+    SDL_QuitSubSystem(flags);
+}
 
 bool ensureTrueType() {
     static const bool started = [] {

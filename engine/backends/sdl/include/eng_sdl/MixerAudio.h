@@ -38,7 +38,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The backend for a session with sound; null when no sound device opens.
-std::unique_ptr<AudioBackend> openMixerAudio();
-
 }  // namespace eng::sdl
