@@ -80,7 +80,12 @@ double differingShare(const RgbaImage& a, const RgbaImage& b, int tolerance) {
 
 class WindowRendererTest : public ::testing::Test {
 protected:
-    WindowRendererTest() : video_("SDL_VIDEODRIVER", "x11"), display_("DISPLAY", server_.display()) {}
+    // The server has no desktop session: no D-Bus for SDL to reach (libdbus
+    // would keep what it allocated to the end of the process).
+    WindowRendererTest()
+        : video_("SDL_VIDEODRIVER", "x11"),
+          display_("DISPLAY", server_.display()),
+          bus_("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent") {}
 
     void SetUp() override {
         ASSERT_FALSE(server_.display().empty()) << "Xvfb did not start";
@@ -122,7 +127,7 @@ protected:
 
 private:
     XServer server_;
-    ScopedEnv video_, display_;
+    ScopedEnv video_, display_, bus_;
     TempDir data_;
     std::unique_ptr<Session> session_;
 };

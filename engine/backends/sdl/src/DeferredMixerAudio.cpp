@@ -1,30 +1,40 @@
 #include "eng_sdl/DeferredMixerAudio.h"
 
+#include <SDL_thread.h>
+
 namespace eng::sdl {
 
-DeferredMixerAudio::~DeferredMixerAudio() {
-    if (opener_.joinable()) opener_.join();
+DeferredMixerAudio::~DeferredMixerAudio() { join(); }
+
+void DeferredMixerAudio::join() {
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 void DeferredMixerAudio::startOpening() {
     if (started_) return;
     started_ = true;
-    opener_ = std::thread([this] { open(); });
+    opener_ = SDL_CreateThread(&DeferredMixerAudio::open, "sound device", this);
+    if (!opener_) open(this);  // no thread to be had: open it here
 }
 
-void DeferredMixerAudio::open() {
+int DeferredMixerAudio::open(void* self) {
+    auto& audio = *static_cast<DeferredMixerAudio*>(self);
     // The slow part runs unlocked: the game's calls meanwhile are kept or dropped.
-    std::unique_ptr<MixerAudio> device = MixerAudio::open(channels_);
-    std::lock_guard lock(mutex_);
-    device_ = std::move(device);
-    if (!device_ || !music_) return;
-    device_->playMusic(music_->path, music_->loop);
-    if (music_->paused) device_->pauseMusic();
-    music_.reset();
+    std::unique_ptr<MixerAudio> device = MixerAudio::open(audio.channels_);
+    std::lock_guard lock(audio.mutex_);
+    audio.device_ = std::move(device);
+    if (audio.device_ && audio.music_) {
+        audio.device_->playMusic(audio.music_->path, audio.music_->loop);
+        if (audio.music_->paused) audio.device_->pauseMusic();
+        audio.music_.reset();
+    }
+    return 0;
 }
 
 bool DeferredMixerAudio::waitUntilOpened() {
-    if (opener_.joinable()) opener_.join();
+    join();
     std::lock_guard lock(mutex_);
     return device_ != nullptr;
 }

@@ -9,10 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "eng/Audio.h"
 #include "eng_sdl/MixerAudio.h"
+
+struct SDL_Thread;
 
 namespace eng::sdl {
 
@@ -38,7 +39,8 @@ public:
     void resumeMusic() override;
 
 private:
-    void open();
+    static int open(void* self);
+    void join();
 
     struct Music {
         std::string path;
@@ -49,7 +51,7 @@ private:
     std::mutex mutex_;  // guards what follows; SDL_mixer is only called under it
     std::unique_ptr<MixerAudio> device_;
     std::optional<Music> music_;  // asked for before the device opened
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps for the thread when it ends
 };
 
 }  // namespace eng::sdl
