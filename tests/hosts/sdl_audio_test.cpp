@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "DiskAudio.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
 #include "eng/Audio.h"
@@ -23,7 +24,7 @@ namespace {
 using eng::sdl::MixerAudio;
 
 // A 440 Hz sine, mono, 16-bit, 44.1 kHz, as a WAV file.
-void writeTone(const std::string& path, double seconds) {
+void writeTone(const std::string& path, double seconds, double amplitude = 16000) {
     const std::uint32_t rate = 44100, samples = std::uint32_t(seconds * rate), bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -41,7 +42,7 @@ void writeTone(const std::string& path, double seconds) {
     out.write("data", 4);
     u32(bytes);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        u16(std::uint16_t(std::int16_t(16000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
+        u16(std::uint16_t(std::int16_t(amplitude * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
     }
 }
 
@@ -63,17 +64,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::string outputFile() const { return dir.file("output.raw"); }
-    // The loudest sample the device wrote (16-bit stereo).
-    int peak() const {
-        std::ifstream in(outputFile(), std::ios::binary);
-        std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        int loudest = 0;
-        for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
-            std::int16_t s = std::int16_t(std::uint8_t(data[i]) | (std::uint8_t(data[i + 1]) << 8));
-            loudest = std::max(loudest, std::abs(int(s)));
-        }
-        return loudest;
-    }
+    int peak() const { return readDiskAudio(outputFile()).peak(); }
 
     TempDir dir;
 
@@ -82,41 +73,96 @@ private:
 };
 
 TEST_F(MixerAudioTest, AStaleIdDoesNotStopALaterEffectOnTheSameVoice) {
-    auto audio = MixerAudio::open(4);
+    auto audio = MixerAudio::open(2);
     ASSERT_TRUE(audio);
     ASSERT_TRUE(audio->playEffect(tone(), true, 1));
-    int voice = audio->channelOf(1);
+    const int voice = audio->channelOf(1);
     ASSERT_GE(voice, 0);
     audio->stopEffect(1);
     EXPECT_FALSE(audio->isPlaying(1));
 
-    ASSERT_TRUE(audio->playEffect(other(), true, 2));
-    ASSERT_EQ(audio->channelOf(2), voice);  // the freed voice is taken again
+    // Later effects go round every voice until one takes the stopped one's.
+    unsigned onTheSameVoice = 0;
+    for (unsigned id = 2; id < 40 && !onTheSameVoice; ++id) {
+        ASSERT_TRUE(audio->playEffect(id % 2 ? tone() : other(), true, id));
+        if (audio->channelOf(id) == voice) onTheSameVoice = id;
+    }
+    ASSERT_NE(onTheSameVoice, 0u);
     audio->stopEffect(1);
-    EXPECT_TRUE(audio->isPlaying(2));
-    audio->stopEffect(2);
-    EXPECT_FALSE(audio->isPlaying(2));
+    EXPECT_TRUE(audio->isPlaying(onTheSameVoice));
+    audio->stopEffect(onTheSameVoice);
+    EXPECT_FALSE(audio->isPlaying(onTheSameVoice));
 }
 
 TEST_F(MixerAudioTest, TheOldestVoiceGivesWayWhenAllAreBusy) {
     auto audio = MixerAudio::open(2);
     ASSERT_TRUE(audio);
     ASSERT_TRUE(audio->playEffect(tone(), true, 1));
-    ASSERT_TRUE(audio->playEffect(tone(), true, 2));
-    int firstVoice = audio->channelOf(1);
-
+    ASSERT_TRUE(audio->playEffect(other(), true, 2));
     ASSERT_TRUE(audio->playEffect(other(), true, 3));
     EXPECT_FALSE(audio->isPlaying(1));
     EXPECT_TRUE(audio->isPlaying(2));
-    EXPECT_EQ(audio->channelOf(3), firstVoice);
+    EXPECT_TRUE(audio->isPlaying(3));
 
-    audio->stopEffect(1);  // its voice now belongs to 3
+    audio->stopEffect(1);  // long gone: stops nothing
+    EXPECT_TRUE(audio->isPlaying(2));
     EXPECT_TRUE(audio->isPlaying(3));
 
     ASSERT_TRUE(audio->playEffect(tone(), true, 4));  // 2 is the oldest now
     EXPECT_FALSE(audio->isPlaying(2));
     EXPECT_TRUE(audio->isPlaying(3));
     EXPECT_TRUE(audio->isPlaying(4));
+}
+
+TEST_F(MixerAudioTest, ANewCopyOfASoundStopsItsOldestCopyBeyondThree) {
+    auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    for (unsigned id = 1; id <= 5; ++id) ASSERT_TRUE(audio->playEffect(tone(), true, id));
+    ASSERT_TRUE(audio->playEffect(other(), true, 6));  // another sound counts apart
+    for (unsigned id = 1; id <= 6; ++id) EXPECT_EQ(audio->isPlaying(id), id >= 3) << id;
+}
+
+TEST_F(MixerAudioTest, StoppingFadesOutWithoutAClick) {
+    auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    ASSERT_TRUE(audio->playEffect(tone(), true, 1));
+    letPlay(0.3);
+    audio->stopEffect(1);
+    ASSERT_TRUE(audio->playEffect(other(), true, 2));
+    letPlay(0.6);
+    for (unsigned id = 2; id <= 4; ++id) {  // a fourth copy of the same sound fades out the first
+        ASSERT_TRUE(audio->playEffect(other(), true, id + 1));
+        letPlay(0.6 + 0.2 * id);
+    }
+    audio.reset();
+    const DiskAudio sound = readDiskAudio(outputFile());
+    ASSERT_GT(sound.samples.size(), std::size_t(2 * 44100));
+    // No step between samples larger than the tone's own steepest (16000 at 440 Hz),
+    // which copies of it in step with one another multiply.
+    int steepest = 0;
+    for (std::size_t i = 2; i < sound.samples.size(); ++i)
+        steepest = std::max(steepest, std::abs(sound.samples[i] - sound.samples[i - 2]));
+    EXPECT_GT(sound.peak(), 8000);
+    EXPECT_LT(steepest, 3 * 1003 + 200) << "a stop clicked";
+}
+
+TEST_F(MixerAudioTest, ManyLoudSoundsAtOnceNeverReachFullScale) {
+    std::vector<std::string> loud;
+    for (int k = 0; k < 6; ++k) {
+        loud.push_back(dir.file("loud" + std::to_string(k) + ".wav"));
+        writeTone(loud.back(), 0.5, 30000);
+    }
+    auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    unsigned id = 1;
+    for (const auto& file : loud)
+        for (int copy = 0; copy < 3; ++copy) ASSERT_TRUE(audio->playEffect(file, true, id++));
+    audio->playMusic(tone(), true);
+    letPlay(0.4);
+    audio.reset();
+    const DiskAudio sound = readDiskAudio(outputFile());
+    EXPECT_EQ(sound.fullScaleFrames(), 0u);
+    EXPECT_GT(sound.peak(), 25000) << "limited far more than needed";
 }
 
 TEST_F(MixerAudioTest, StopAllSilencesEveryVoiceAndPlayingGoesOn) {

@@ -18,6 +18,8 @@ struct ScenarioOptions {
     // Where the store lives; empty: a fresh folder inside the run's own one.
     std::string dataDir;
     std::vector<std::string> extraArgs;  // appended after the standard ones
+    // false: a real window and sound device, as the environment's SDL drivers give them.
+    bool headless = true;
 };
 
 struct ScenarioResult {

@@ -3,18 +3,26 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "AlsaMessages.h"
 #include "SdlSubsystems.h"
 #include "eng/Log.h"
+#include "eng_sdl/MixBus.h"
 
 namespace eng::sdl {
 
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;
+// Copies of one sound heard at once; a new start fades out the oldest copy.
+constexpr int kMostCopiesOfOneSound = 3;
+// Voices beyond the ones heard, where stopped sounds finish their fade.
+constexpr int kFadingVoices = 8;
+// A fading voice is halted once its fade has surely gone through the mix.
+constexpr int kFadeEndMilliseconds = 60;
 
 // One mixer device per process: SDL_mixer has a single output.
 bool deviceOpen = false;
@@ -24,15 +32,28 @@ struct ChunkFree {
 };
 }  // namespace
 
+void takeVoice(int channel, void* samples, int bytes, void* bus) {
+    static_cast<MixBus*>(bus)->take(channel, static_cast<std::int16_t*>(samples), bytes / 2);
+}
+
+void finishBlock(void* bus, Uint8* stream, int bytes) {
+    static_cast<MixBus*>(bus)->finish(reinterpret_cast<std::int16_t*>(stream), bytes / 2);
+}
+
 struct MixerAudio::Impl {
-    // Who plays on each voice: the effect id (0 for none) and when it started,
-    // so the oldest voice can be stolen and a stale id never stops a newer effect.
+    // Who plays on each voice: the effect id (0 for none), the sound and when
+    // it started, so the oldest voice can give way and a stale id never stops
+    // a newer effect. A fading voice is on its way out and belongs to no id.
     struct Voice {
         unsigned id = 0;
         std::uint64_t started = 0;
+        Mix_Chunk* sound = nullptr;
+        bool fading = false;
     };
     std::vector<Voice> voices;
+    int heardAtOnce = 0;  // voices that may sound at once, the fading ones aside
     std::uint64_t plays = 0;
+    std::unique_ptr<MixBus> bus;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks;  // null: unreadable
     Mix_Music* music = nullptr;
 
@@ -46,17 +67,63 @@ struct MixerAudio::Impl {
         return found->second.get();
     }
 
-    int oldestVoice() const {
-        int oldest = 0;
-        for (int ch = 1; ch < int(voices.size()); ++ch)
-            if (voices[std::size_t(ch)].started < voices[std::size_t(oldest)].started) oldest = ch;
+    // Sums every voice on the mixing bus: opened with the device.
+    void attachBus(int voiceCount) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        voices.resize(std::size_t(Mix_AllocateChannels(voiceCount + kFadingVoices)));
+        heardAtOnce = std::min(voiceCount, int(voices.size()));
+        bus = std::make_unique<MixBus>(int(voices.size()), channels, rate);
+        Mix_SetPostMix(finishBlock, bus.get());
+    }
+
+    bool heard(int ch) const { return !voices[std::size_t(ch)].fading && Mix_Playing(ch); }
+
+    // The oldest heard voice that `matches`; -1 when none does.
+    template <class Matches>
+    int oldestHeard(Matches matches) const {
+        int oldest = -1;
+        for (int ch = 0; ch < int(voices.size()); ++ch) {
+            if (!heard(ch) || !matches(voices[std::size_t(ch)])) continue;
+            if (oldest < 0 || voices[std::size_t(ch)].started < voices[std::size_t(oldest)].started) oldest = ch;
+        }
         return oldest;
+    }
+    int heardCount(Mix_Chunk* sound) const {
+        int n = 0;
+        for (int ch = 0; ch < int(voices.size()); ++ch) n += heard(ch) && (!sound || voices[std::size_t(ch)].sound == sound);
+        return n;
+    }
+
+    void fadeOut(int ch) {
+        if (ch < 0) return;
+        bus->fadeOut(ch);
+        Mix_ExpireChannel(ch, kFadeEndMilliseconds);
+        voices[std::size_t(ch)].fading = true;
+        voices[std::size_t(ch)].id = 0;
+    }
+
+    // A silent voice for a new sound: a free one, else the oldest fading one,
+    // else the oldest of all, cut short.
+    int voiceForNewSound() {
+        int chosen = -1;
+        for (int ch = 0; ch < int(voices.size()); ++ch) {
+            if (!Mix_Playing(ch)) return ch;
+            const Voice& v = voices[std::size_t(ch)];
+            const bool better = chosen < 0 || v.fading > voices[std::size_t(chosen)].fading ||
+                                (v.fading == voices[std::size_t(chosen)].fading &&
+                                 v.started < voices[std::size_t(chosen)].started);
+            if (better) chosen = ch;
+        }
+        bus->abruptly([&] { Mix_HaltChannel(chosen); });
+        return chosen;
     }
 
     int voiceOf(unsigned id) const {
         if (id == 0) return -1;
         for (int ch = 0; ch < int(voices.size()); ++ch)
-            if (voices[std::size_t(ch)].id == id && Mix_Playing(ch)) return ch;
+            if (voices[std::size_t(ch)].id == id && heard(ch)) return ch;
         return -1;
     }
 
@@ -80,13 +147,14 @@ std::unique_ptr<MixerAudio> MixerAudio::open(int channels) {
     }
     deviceOpen = true;
     auto impl = std::make_unique<Impl>();
-    impl->voices.resize(std::size_t(Mix_AllocateChannels(channels)));
+    impl->attachBus(channels);
     return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(impl)));
 }
 
 MixerAudio::MixerAudio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 MixerAudio::~MixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     impl_->freeMusic();
     impl_->chunks.clear();
@@ -98,45 +166,47 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::playEffect(const std::string& path, bool loop, unsigned id) {
     Mix_Chunk* c = impl_->chunk(path);
-    if (!c || impl_->voices.empty()) return false;
-    int loops = loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, c, loops);
-    if (channel < 0) {  // every voice busy: the oldest one gives way
-        channel = impl_->oldestVoice();
+    if (!c || impl_->heardAtOnce == 0) return false;
+    if (impl_->heardCount(c) >= kMostCopiesOfOneSound)
+        impl_->fadeOut(impl_->oldestHeard([c](const Impl::Voice& v) { return v.sound == c; }));
+    if (impl_->heardCount(nullptr) >= impl_->heardAtOnce)
+        impl_->fadeOut(impl_->oldestHeard([](const Impl::Voice&) { return true; }));
+    const int channel = impl_->voiceForNewSound();
+    // The voice's samples go through the bus from its very first block.
+    impl_->bus->start(channel);
+    if (!Mix_RegisterEffect(channel, takeVoice, nullptr, impl_->bus.get()) ||
+        Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) {
         Mix_HaltChannel(channel);
-        channel = Mix_PlayChannel(channel, c, loops);
-        if (channel < 0) return false;
+        return false;
     }
-    impl_->voices[std::size_t(channel)] = {id, ++impl_->plays};
+    impl_->voices[std::size_t(channel)] = {id, ++impl_->plays, c, false};
     return true;
 }
 
-void MixerAudio::stopEffect(unsigned id) {
-    int channel = impl_->voiceOf(id);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    impl_->voices[std::size_t(channel)].id = 0;
-}
+void MixerAudio::stopEffect(unsigned id) { impl_->fadeOut(impl_->voiceOf(id)); }
 
 void MixerAudio::stopAllEffects() {
-    Mix_HaltChannel(-1);
-    for (auto& voice : impl_->voices) voice.id = 0;
+    for (int ch = 0; ch < int(impl_->voices.size()); ++ch)
+        if (impl_->heard(ch)) impl_->fadeOut(ch);
 }
 
 int MixerAudio::channelOf(unsigned id) const { return impl_->voiceOf(id); }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {
-    impl_->freeMusic();
-    impl_->music = Mix_LoadMUS(path.c_str());
-    if (!impl_->music) {
-        logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
-        return;
-    }
-    if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0) logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
+    impl_->bus->abruptly([&] {
+        impl_->freeMusic();
+        impl_->music = Mix_LoadMUS(path.c_str());
+        if (!impl_->music) {
+            logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
+            return;
+        }
+        if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0)
+            logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
+    });
 }
 
-void MixerAudio::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
+void MixerAudio::pauseMusic() { impl_->bus->abruptly(Mix_PauseMusic); }
+void MixerAudio::resumeMusic() { impl_->bus->abruptly(Mix_ResumeMusic); }
 bool MixerAudio::isMusicPlaying() const { return impl_->music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 bool MixerAudio::isMusicPaused() const { return impl_->music && Mix_PausedMusic(); }
 

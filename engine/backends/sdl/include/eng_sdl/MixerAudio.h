@@ -1,5 +1,8 @@
 #pragma once
 // The audio backend that really plays: SDL2_mixer on the default sound device.
+// Effects are summed on a bus of our own (MixBus) with a limiter, so nothing
+// clips; at most three copies of one sound are heard at once, and a stopped
+// or displaced effect fades out over a few milliseconds instead of clicking.
 #include <memory>
 #include <string>
 
@@ -26,7 +29,7 @@ public:
     void resumeMusic() override;
 
     // The voice an effect id plays on; -1 once it has finished, was stopped or
-    // lost its voice to a later effect.
+    // gave way to a later effect (a fading effect has no id any more).
     int channelOf(unsigned id) const;
     bool isPlaying(unsigned id) const { return channelOf(id) >= 0; }
     bool isMusicPlaying() const;
