@@ -1,13 +1,14 @@
 #include "HostLayer.h"
 
-#include <jansson.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <vector>
+
+#include "gate/GrownUpsGate.h"
+#include "gate/LeavingLink.h"
 
 namespace {
 
@@ -17,38 +18,31 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
                       [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
-struct JsonDeleter {
-    void operator()(json_t* j) const { json_decref(j); }
-};
-
-std::string stringMember(json_t* object, const char* key) {
-    const char* text = json_string_value(json_object_get(object, key));
-    return text ? text : "";
-}
-
 }  // namespace
 
-HostLayer::HostLayer(LineFile& hostLog, bool openLinks, std::ostream& diagnostics, Opener opener)
-    : hostLog_(hostLog), openLinks_(openLinks), diagnostics_(diagnostics), opener_(std::move(opener)) {}
+HostLayer::HostLayer(LineFile& hostLog, LineFile& linkLog, bool openLinks, std::ostream& diagnostics, Opener opener)
+    : hostLog_(hostLog),
+      linkLog_(linkLog),
+      openLinks_(openLinks),
+      diagnostics_(diagnostics),
+      opener_(std::move(opener)) {}
 
 void HostLayer::receive(const std::string& json) {
     hostLog_.write(json);
-    std::unique_ptr<json_t, JsonDeleter> message(json_loads(json.c_str(), 0, nullptr));
-    const std::string method = stringMember(message.get(), "calling_method_name");
-    if (method == "openUrl") {
-        open(stringMember(json_object_get(message.get(), "calling_method_params"), "url"), false);
-    } else if (method == "showFeedbackMenu") {
-        open(LOORUSH_FEEDBACK_URL, true);
-    }
     // Advertisements are not shown on the desktop; the host log has them.
-}
-
-void HostLayer::open(const std::string& url, bool allowMail) {
-    if (!isOpenableLink(url, allowMail)) {
-        diagnostics_ << "loorush: not opening '" << url << "': only http" << (allowMail ? ", https and mailto" : " and https")
-                     << " links are opened\n";
+    std::optional<LeavingLink> leaving = leavingLink(json, LOORUSH_FEEDBACK_URL);
+    if (!leaving) return;
+    const bool allowMail = leaving->feedback;
+    if (!isOpenableLink(leaving->url, allowMail)) {
+        diagnostics_ << "loorush: not opening '" << leaving->url << "': only http"
+                     << (allowMail ? ", https and mailto" : " and https") << " links are opened\n";
         return;
     }
+    GrownUpsGate::ask(leaving->url, [this](const std::string& url) { open(url); });
+}
+
+void HostLayer::open(const std::string& url) {
+    linkLog_.write(url);
     if (!openLinks_) return;
     if (!opener_(url)) diagnostics_ << "loorush: could not start xdg-open for '" << url << "'\n";
 }

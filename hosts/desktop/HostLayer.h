@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's host layer: receives the game's host messages. It writes each
-// one to the host log exactly as it came, shows no advertisements, and opens
-// store links and the feedback address in the user's browser, without a shell.
+// one to the host log exactly as it came, shows no advertisements, and puts
+// store links and the feedback address behind the grown-ups' gate; a link the
+// gate lets through goes to the link log and opens in the user's browser,
+// without a shell.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -13,15 +15,17 @@ public:
     // Hands a checked link to the desktop; false when it could not be started.
     using Opener = std::function<bool(const std::string& url)>;
 
-    // openLinks is off for headless and scripted runs: they open nothing.
-    HostLayer(LineFile& hostLog, bool openLinks, std::ostream& diagnostics, Opener opener);
+    // openLinks is off for headless and scripted runs: they open nothing, and
+    // the link log tells what would have been opened.
+    HostLayer(LineFile& hostLog, LineFile& linkLog, bool openLinks, std::ostream& diagnostics, Opener opener);
 
     void receive(const std::string& json);
 
 private:
-    void open(const std::string& url, bool allowMail);
+    void open(const std::string& url);
 
     LineFile& hostLog_;
+    LineFile& linkLog_;
     bool openLinks_;
     std::ostream& diagnostics_;
     Opener opener_;

@@ -111,6 +111,8 @@ const std::vector<KnownOption>& knownOptions() {
         {"--host-log", "FILE", "write every host message to FILE, one JSON text a line", setText(&Options::hostLog)},
         {"--audio-log", "FILE", "write every audio-engine call to FILE, a line each", setText(&Options::audioLog)},
         {"--trace", "FILE", "write a line to FILE each time the running scene changes", setText(&Options::trace)},
+        {"--link-log", "FILE", "write each link the grown-ups' gate lets through to FILE, a line each",
+         setText(&Options::linkLog)},
         {"--log", "FILE", "write every log line to FILE (default: only problems, on standard error)",
          setText(&Options::log)},
         {"--verbose", nullptr, "print every log line on standard error, not only problems",

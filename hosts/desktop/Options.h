@@ -23,6 +23,7 @@ struct Options {
     std::string hostLog;        // every host message, one JSON text a line
     std::string audioLog;       // every audio-engine call, a line each
     std::string trace;          // a line each time the running scene changes
+    std::string linkLog;        // each link the grown-ups' gate let through
     std::string log;            // the engine's log lines
     bool verbose = false;       // every log line on standard error too, not only problems
 };

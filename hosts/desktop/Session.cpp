@@ -110,7 +110,7 @@ void Session::openDataFolder() {
 void Session::openLogs() {
     const std::pair<LineFile*, const std::string*> logs[] = {
         {&hostLog_, &options_.hostLog}, {&audioLog_, &options_.audioLog},
-        {&trace_, &options_.trace},     {&log_, &options_.log}};
+        {&trace_, &options_.trace},     {&linkLog_, &options_.linkLog}, {&log_, &options_.log}};
     for (auto [file, path] : logs) {
         if (!path->empty()) file->open(*path);
     }
@@ -160,7 +160,7 @@ void Session::setUpEngine() {
         [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });
 
     const bool openLinks = !options_.headless && options_.script.empty();
-    hostLayer_ = std::make_unique<HostLayer>(hostLog_, openLinks, std::cerr, openWithXdgOpen);
+    hostLayer_ = std::make_unique<HostLayer>(hostLog_, linkLog_, openLinks, std::cerr, openWithXdgOpen);
     HostBridge::setReceiver([this](const std::string& json) { hostLayer_->receive(json); });
 }
 

@@ -59,7 +59,7 @@ private:
     Options options_;
     std::optional<eng::DataFolder> dataFolder_;  // held for the life of the session
     std::string savingProblem_;                  // why nothing is saved ("" when it is)
-    LineFile hostLog_, audioLog_, trace_, log_;
+    LineFile hostLog_, audioLog_, trace_, linkLog_, log_;
     std::unique_ptr<HostLayer> hostLayer_;
     eng::sdl::DeferredMixerAudio* sound_ = nullptr;  // the audio engine's backend, when there is sound
     bool started_ = false;

@@ -37,6 +37,12 @@ const std::vector<std::string>& pictureNames() {
         "sc7_insect4.png", "sc7_insect5.png",
         "sc8_bg.png", "sc8_sortText.png", "sc8_maleCharacter1.png", "sc8_maleCharacter2.png",
         "sc8_femaleCharacter1.png", "sc8_femaleCharacter2.png",
+        // The grown-ups' gate.
+        "gate_panel.png", "gate_back-1.png", "gate_back-2.png",
+        "gate_key0-1.png", "gate_key0-2.png", "gate_key1-1.png", "gate_key1-2.png", "gate_key2-1.png", "gate_key2-2.png",
+        "gate_key3-1.png", "gate_key3-2.png", "gate_key4-1.png", "gate_key4-2.png", "gate_key5-1.png", "gate_key5-2.png",
+        "gate_key6-1.png", "gate_key6-2.png", "gate_key7-1.png", "gate_key7-2.png", "gate_key8-1.png", "gate_key8-2.png",
+        "gate_key9-1.png", "gate_key9-2.png",
     };
     return names;
 }

@@ -19,6 +19,13 @@ inline constexpr eng::Vec2 kSound{850, 680}, kMusic{940, 680};
 inline constexpr eng::Vec2 kYes{410, 230}, kNo{630, 230}, kSendFeedback{512, 250}, kClose{810, 540};
 inline constexpr eng::Vec2 kRateNow{404, 250}, kRateLater{630, 250};
 inline constexpr eng::Vec2 kNext{815, 640}, kReplay{365, 40}, kHome{715, 40};
+inline constexpr eng::Vec2 kGateBack{505, 150};
+
+// The grown-ups' gate's keys: 1 2 3 4 5 over 6 7 8 9 0.
+inline eng::Vec2 gateKey(int digit) {
+    int place = (digit + 9) % 10;
+    return {505 + (place % 5 - 2) * 116.0f, place < 5 ? 362.0f : 250.0f};
+}
 
 // The game times of the audio-log lines "<time> <what>..." whose text after
 // the time starts with `what` (for example "effect sound_Failed.ogg").

@@ -119,6 +119,8 @@ TEST(GameScenario, RateLaterAtOneGameOverAndRateNowAtTheNextThenNoMoreOffers) {
     loseThreeStages(s, second);
     s.tap(kRateNow);
     s.wait(30);
+    s.tap(kGateBack);  // the store page waits behind the grown-ups' gate
+    s.wait(30);
     s.tap(kHome);
     s.wait(30);
     s.tap(kPlay);

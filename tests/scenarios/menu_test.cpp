@@ -106,7 +106,8 @@ TEST(MenuScenario, AnOpenDialogLetsNoTapThroughToTheMenu) {
 TEST(MenuScenario, FeedbackSendsItsMessageOnlyFromItsButtonAndCloseSendsNothing) {
     Script s;
     s.wait(30);
-    for (eng::Vec2 tap : {kFeedback, kClose, kFeedback, kSendFeedback, kMoreGames}) {
+    // The feedback mail waits behind the grown-ups' gate, which Back closes.
+    for (eng::Vec2 tap : {kFeedback, kClose, kFeedback, kSendFeedback, kGateBack, kMoreGames}) {
         s.tap(tap);
         s.wait(30);
     }

@@ -138,6 +138,7 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
                                      "--host-log",   run.file("host.log"),
                                      "--audio-log",  run.file("audio.log"),
                                      "--trace",      run.file("trace.log"),
+                                     "--link-log",   run.file("link.log"),
                                      "--log",        run.file("engine.log")};
     if (options.headless) args.push_back("--headless");
     if (options.clock) {
@@ -155,6 +156,7 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
     result.hostLog = readLines(run.file("host.log"));
     result.audioLog = readLines(run.file("audio.log"));
     result.trace = readLines(run.file("trace.log"));
+    result.linkLog = readLines(run.file("link.log"));
     result.log = readLines(run.file("engine.log"));
     return result;
 }

@@ -29,7 +29,7 @@ struct ScenarioResult {
     std::string scriptPath;    // as the program was given it (error messages name it)
     bool storeExists = false;
     std::string storeText;     // DIR/store.json after the run ("" when missing)
-    std::vector<std::string> hostLog, audioLog, trace, log;
+    std::vector<std::string> hostLog, audioLog, trace, linkLog, log;
 };
 
 ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions& options = {});

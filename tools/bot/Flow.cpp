@@ -6,7 +6,8 @@ constexpr double kRateNowChance = 0.25;
 }  // namespace
 
 bool dialogOpen(const Screen& screen) {
-    return screen.shows("RATE-US.png") || screen.shows("EXIT.png") || screen.shows("Feedback.png");
+    return screen.shows("RATE-US.png") || screen.shows("EXIT.png") || screen.shows("Feedback.png") ||
+           screen.shows("gate_panel.png");
 }
 
 void Flow::act(const Screen& screen, Controls& controls) {
@@ -25,6 +26,8 @@ void Flow::act(const Screen& screen, Controls& controls) {
 }
 
 const Seen* Flow::choose(const Screen& screen, Controls& controls) const {
+    // The grown-ups' gate is above everything else; a child who cannot read goes back.
+    if (screen.shows("gate_panel.png")) return screen.button("gate_back-1.png");
     if (screen.shows("RATE-US.png")) {
         return screen.button(controls.chance(kRateNowChance) ? "Rate-Now-1.png" : "Rate-Later-1.png");
     }

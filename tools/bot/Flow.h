@@ -1,7 +1,8 @@
 #pragma once
 // Everything between stages, as a child who wants to play on: play on the
-// menu, next after a lost stage, replay after a game over, and an answer to
-// any dialog that opens (the rate-us dialog mostly "later").
+// menu, next after a lost stage, replay after a game over, an answer to any
+// dialog that opens (the rate-us dialog mostly "later") and back from the
+// grown-ups' gate.
 #include "Controls.h"
 #include "Screen.h"
 
@@ -15,5 +16,5 @@ private:
     int pause_ = 0;  // frames to wait after a press, for it to take effect
 };
 
-// Whether a dialog covers the screen (it takes every touch while it is open).
+// Whether a dialog or the grown-ups' gate covers the screen (it takes every touch while it is open).
 bool dialogOpen(const Screen& screen);

@@ -1,0 +1,183 @@
+#include "gate/GrownUpsGate.h"
+
+#include <cmath>
+#include <limits>
+
+#include "layout/Utils.h"
+#include "state/GameConf.h"
+
+namespace {
+
+// The board's middle: the panel's shadow puts it a little left of the screen's.
+constexpr float kMiddleX = 505;
+constexpr eng::Vec2 kPanelPoint{512, 384};
+constexpr float kQuestionY = 549;
+constexpr float kSlotsY = 467;
+constexpr float kSlotSpacing = 76;
+constexpr float kKeyRowsY[] = {362, 250};
+constexpr float kKeySpacing = 116;
+constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
+constexpr float kQuestionSize = 27;
+constexpr float kSlotSize = 44;
+constexpr eng::Color3B kInk{0x3b, 0x2a, 0x4d};
+constexpr float kWaitTick = 0.1f;
+
+struct GateState {
+    GrownUpsGate* shown = nullptr;
+    double keysFrom = -std::numeric_limits<double>::infinity();  // game time the pause ends
+    std::uint64_t draws = 0;
+};
+
+GateState& state() {
+    static GateState s;
+    return s;
+}
+
+double now() { return eng::Director::instance().gameTime(); }
+
+// A new seed each draw: the wall clock to the microsecond (fixed by a
+// script's --clock, so scripted runs repeat) and the count of draws.
+std::uint64_t nextSeed() {
+    auto micros = static_cast<std::uint64_t>(std::llround(eng::Clock::instance().now() * 1e6));
+    return micros ^ (++state().draws << 52) ^ state().draws;
+}
+
+eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, float size) {
+    auto label = eng::LabelTTF::create("", "Helvetica", Utils::getHeight(size));
+    label->setColor(kInk);
+    label->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    parent->addChild(label, 2);
+    return label;
+}
+
+}  // namespace
+
+bool GrownUpsGate::ask(const std::string& link, Opener open) {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (state().shown || !scene) return false;
+    eng::RefPtr<GrownUpsGate> gate(new GrownUpsGate(link, std::move(open)));
+    if (!gate->init()) return false;
+    scene->addChild(gate, kZ);
+    state().shown = gate.get();
+    return true;
+}
+
+GrownUpsGate* GrownUpsGate::shown() { return state().shown; }
+
+void GrownUpsGate::reset() { state() = GateState{state().shown}; }
+
+GrownUpsGate::GrownUpsGate(std::string link, Opener open) : link_(std::move(link)), open_(std::move(open)) {}
+
+GrownUpsGate::~GrownUpsGate() {
+    setTouchEnabled(false);
+    if (state().shown == this) state().shown = nullptr;
+}
+
+bool GrownUpsGate::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+
+    auto panel = eng::Sprite::create("gate_panel.png");
+    Utils::makeMultiResolution(panel.get());
+    panel->setPosition(Utils::makeMultiresolutionPoints(kPanelPoint));
+    addChild(panel, 1);
+    questionLabel_ = addLabel(this, {kMiddleX, kQuestionY}, kQuestionSize);
+    for (int k = 0; k < GateQuestion::kDigits; ++k) {
+        float x = kMiddleX + (k - (GateQuestion::kDigits - 1) / 2.0f) * kSlotSpacing;
+        slotLabels_.push_back(addLabel(this, {x, kSlotsY}, kSlotSize));
+    }
+    makeKeys();
+    makeBack();
+
+    if (waiting()) {
+        keys_->setVisible(false);
+        waitForKeys(0);
+        schedule(&GrownUpsGate::waitForKeys, kWaitTick);
+    } else {
+        showQuestion();
+    }
+    return true;
+}
+
+void GrownUpsGate::makeKeys() {
+    std::vector<eng::RefPtr<eng::MenuItem>> items;
+    for (int digit = 0; digit < 10; ++digit) {
+        std::string stem = "gate_key" + std::to_string(digit);
+        auto key = eng::MenuItemImage::create(stem + "-1.png", stem + "-2.png", this, &GrownUpsGate::keyPressed);
+        key->setTag(digit);
+        Utils::makeMultiResolution(key.get());
+        // 1 2 3 4 5 over 6 7 8 9 0, as on a phone's number row.
+        int place = (digit + 9) % 10;
+        key->setPosition(Utils::makeMultiresolutionPoints(
+            {kMiddleX + (place % 5 - 2) * kKeySpacing, kKeyRowsY[place / 5]}));
+        items.push_back(key);
+    }
+    keys_ = eng::Menu::create(std::move(items));
+    keys_->setTouchPriority(kKeysTouchPriority);
+    keys_->setPosition(0, 0);
+    addChild(keys_, 3);
+}
+
+void GrownUpsGate::makeBack() {
+    auto back = eng::MenuItemImage::create("gate_back-1.png", "gate_back-2.png", this, &GrownUpsGate::backPressed);
+    back->setTag(kBackTag);
+    Utils::makeMultiResolution(back.get());
+    back->setPosition(Utils::makeMultiresolutionPoints(kBackPoint));
+    auto menu = eng::Menu::create({eng::RefPtr<eng::MenuItem>(back)});
+    menu->setTouchPriority(kKeysTouchPriority);
+    menu->setPosition(0, 0);
+    addChild(menu, 3);
+}
+
+bool GrownUpsGate::waiting() const { return now() < state().keysFrom; }
+
+void GrownUpsGate::waitForKeys(float) {
+    if (waiting()) {
+        int seconds = static_cast<int>(std::ceil(state().keysFrom - now()));
+        questionLabel_->setString("Not right. Try again in " + std::to_string(seconds) +
+                                  (seconds == 1 ? " second." : " seconds."));
+        return;
+    }
+    unschedule(&GrownUpsGate::waitForKeys);
+    keys_->setVisible(true);
+    showQuestion();
+}
+
+void GrownUpsGate::showQuestion() {
+    question_ = GateQuestion::drawn(nextSeed());
+    questionLabel_->setString("Tap the numbers: " + question_.words());
+    eng::log("Grown-ups' gate asks: %s", question_.words().c_str());
+}
+
+void GrownUpsGate::keyPressed(eng::Node* sender) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    if (waiting() || entered_.size() >= GateQuestion::kDigits) return;
+    entered_.push_back(sender->getTag());
+    slotLabels_[entered_.size() - 1]->setString(std::to_string(sender->getTag()));
+    if (entered_.size() < GateQuestion::kDigits) return;
+
+    bool right = std::equal(entered_.begin(), entered_.end(), question_.digits.begin());
+    // Closing first: the gate is down before the link leaves, and a wrong
+    // answer opens nothing and makes the next gate wait.
+    Opener open = std::move(open_);
+    std::string link = link_;
+    if (!right) state().keysFrom = now() + kPauseAfterWrongAnswer;
+    close();
+    if (right && open) open(link);
+}
+
+void GrownUpsGate::backPressed(eng::Node*) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    close();
+}
+
+void GrownUpsGate::onExit() {
+    if (state().shown == this) state().shown = nullptr;
+    eng::Layer::onExit();
+}
+
+void GrownUpsGate::close() {
+    if (state().shown == this) state().shown = nullptr;
+    removeFromParentAndCleanup(true);
+}
