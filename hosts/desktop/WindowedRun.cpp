@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "eng/Director.h"
-#include "eng_sdl/FramePacer.h"
+#include "eng/FramePacer.h"
 #include "eng_sdl/Window.h"
 
 namespace {
@@ -121,7 +121,7 @@ private:
     WindowedGame game_;
     eng::sdl::Window& window_;
     ScriptPlayer* script_;
-    eng::sdl::FramePacer pacer_;
+    eng::FramePacer pacer_;
     bool closed_ = false;
     bool soundStarted_ = false;
 };

@@ -5,7 +5,6 @@
 
 #include "EngineFixture.h"
 #include "Scenario.h"
-#include "eng/HeadlessAudio.h"
 
 using eng::AudioEvent;
 using Kind = eng::AudioEvent::Kind;
@@ -58,11 +57,10 @@ protected:
 }  // namespace
 
 TEST_F(AudioTest, EffectIdsAreNonZeroAndUniqueWithAnyBackendOrNone) {
-    for (const char* backend : {"none", "headless", "fake"}) {
+    for (const char* backend : {"none", "fake"}) {
         SCOPED_TRACE(backend);
         audio().reset();
         audio().setSearchPath(dir.path());
-        if (std::string(backend) == "headless") audio().setBackend(std::make_unique<eng::HeadlessAudio>());
         if (std::string(backend) == "fake") useFake();
         std::set<unsigned> ids;
         for (int i = 0; i < 4; ++i) {
@@ -153,15 +151,6 @@ TEST(AudioLog, EveryKindOfEventHasItsLine) {
         {{0.0004, Kind::ResumeMusic, "", 0}, "0.000 resume-music"},
     };
     for (const LineCase& c : cases) EXPECT_EQ(eng::formatAudioEvent(c.event), c.line);
-}
-
-TEST(HeadlessAudio, AcceptsExistingFilesOnly) {
-    TempDir dir;
-    std::ofstream(dir.file("a.ogg")) << "OggS";
-    eng::HeadlessAudio headless;
-    EXPECT_TRUE(headless.playEffect(dir.file("a.ogg"), false, 1));
-    EXPECT_FALSE(headless.playEffect(dir.file("b.ogg"), false, 2));
-    EXPECT_FALSE(headless.playEffect(dir.path(), false, 3));
 }
 
 TEST_F(AudioTest, WithRecordingOffTheListenerStillHearsEverythingAndNothingIsKept) {

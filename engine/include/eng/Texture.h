@@ -1,6 +1,6 @@
 #pragma once
 // An image known to the engine: its name, where it is, and its pixel size.
-// Pixels are the renderer's business; the headless backend never decodes them.
+// Pixels are the renderer's business; a run without a renderer never decodes them.
 #include <string>
 
 #include "eng/Geometry.h"

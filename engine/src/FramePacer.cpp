@@ -1,8 +1,8 @@
-#include "eng_sdl/FramePacer.h"
+#include "eng/FramePacer.h"
 
 #include <cmath>
 
-namespace eng::sdl {
+namespace eng {
 
 int FramePacer::stepsDue(double now) {
     if (now < next_) return 0;
@@ -16,4 +16,4 @@ int FramePacer::stepsDue(double now) {
     return steps;
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

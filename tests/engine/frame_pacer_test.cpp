@@ -1,7 +1,7 @@
 // Fixed-step pacing of the windowed run, fed made-up clock readings.
 #include <gtest/gtest.h>
 
-#include "eng_sdl/FramePacer.h"
+#include "eng/FramePacer.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(FramePacerTest, StepsDueFollowTheClock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::sdl::FramePacer pacer(kStep, kMaxLag);
+        eng::FramePacer pacer(kStep, kMaxLag);
         pacer.restart(100.0);
         for (const Reading& r : c.readings) {
             EXPECT_EQ(pacer.stepsDue(100.0 + r.at * kStep), r.steps) << "at step " << r.at;
@@ -37,7 +37,7 @@ TEST(FramePacerTest, StepsDueFollowTheClock) {
 }
 
 TEST(FramePacerTest, TimeUntilTheNextStep) {
-    eng::sdl::FramePacer pacer(kStep, kMaxLag);
+    eng::FramePacer pacer(kStep, kMaxLag);
     pacer.restart(10.0);
     EXPECT_DOUBLE_EQ(pacer.secondsUntilNext(10.0), 0);
     ASSERT_EQ(pacer.stepsDue(10.0), 1);
@@ -47,7 +47,7 @@ TEST(FramePacerTest, TimeUntilTheNextStep) {
 }
 
 TEST(FramePacerTest, RestartAfterAPauseDoesNotMakeUpTheLostTime) {
-    eng::sdl::FramePacer pacer(kStep, kMaxLag);
+    eng::FramePacer pacer(kStep, kMaxLag);
     pacer.restart(0);
     ASSERT_EQ(pacer.stepsDue(0), 1);
     pacer.restart(0.2);  // back from the background 0.2 s later: under the cap, yet nothing to catch up

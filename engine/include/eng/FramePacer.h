@@ -2,7 +2,7 @@
 // Fixed-step frame pacing: how many steps of `step` seconds are due at a given
 // time. After a stall longer than `maxLag` the pacer skips ahead and runs one
 // step instead of a burst, so the game slows down rather than jumps.
-namespace eng::sdl {
+namespace eng {
 
 class FramePacer {
 public:
@@ -20,4 +20,4 @@ private:
     double next_ = 0;
 };
 
-}  // namespace eng::sdl
+}  // namespace eng
