@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gate/LinkInFront.h"
 #include "layout/Utils.h"
 #include "state/GameConf.h"
 
@@ -164,7 +165,9 @@ void GrownUpsGate::keyPressed(eng::Node* sender) {
     std::string link = link_;
     if (!right) state().keysFrom = now() + kPauseAfterWrongAnswer;
     close();
-    if (right && open) open(link);
+    if (!right || !open) return;
+    linkInFront::opened();
+    open(link);
 }
 
 void GrownUpsGate::backPressed(eng::Node*) {

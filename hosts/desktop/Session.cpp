@@ -16,6 +16,7 @@
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
+#include "gate/LinkInFront.h"
 #include "stages/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
@@ -193,6 +194,15 @@ void Session::foreground() {
     if (!started_ || !inBackground_) return;
     inBackground_ = false;
     if (auto* app = eng::Application::instance()) app->applicationWillEnterForeground();
+}
+
+void Session::focusChanged(bool focused) {
+    if (!started_) return;
+    if (focused) {
+        linkInFront::focusGained();
+    } else {
+        linkInFront::focusLost();
+    }
 }
 
 void Session::surfaceRecreated() {

@@ -40,6 +40,9 @@ public:
     // without its counterpart changes nothing.
     void background() override;
     void foreground() override;
+    // The window lost or regained the keyboard focus: a link the grown-ups'
+    // gate let out may be in front of the game (its music pauses meanwhile).
+    void focusChanged(bool focused);
     // The drawing surface was made again while the process lived on.
     void surfaceRecreated() override;
     bool captureScreenshot(const std::string& path) override;

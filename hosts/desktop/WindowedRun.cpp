@@ -113,6 +113,8 @@ private:
             case WindowEvent::Kind::Background: game_.background(); break;
             case WindowEvent::Kind::Foreground: game_.foreground(); break;
             case WindowEvent::Kind::DeviceReset: game_.surfaceRecreated(); break;
+            case WindowEvent::Kind::FocusLost: session_.focusChanged(false); break;
+            case WindowEvent::Kind::FocusGained: session_.focusChanged(true); break;
             default: break;
         }
     }

@@ -14,6 +14,7 @@
 #include "SceneHarness.h"
 #include "bridge/HostBridge.h"
 #include "gate/GrownUpsGate.h"
+#include "gate/LinkInFront.h"
 #include "menus/Dialog.h"
 #include "menus/MainMenuScene.h"
 #include "minigames/Scene1Layer.h"
@@ -55,6 +56,10 @@ protected:
     void TearDown() override {
         SceneHarness::TearDown();
         GrownUpsGate::reset();
+        linkInFront::reset();
+    }
+    int musicEvents(eng::AudioEvent::Kind kind) const {
+        return int(std::count_if(audio().begin(), audio().end(), [kind](const auto& e) { return e.kind == kind; }));
     }
 
     static GrownUpsGate* gate() { return GrownUpsGate::shown(); }
@@ -216,5 +221,48 @@ TEST_F(GateTest, HundredsOfRandomTapsOpenNothing) {
     EXPECT_GE(gatesMet, 30);
     EXPECT_GE(wrongAnswers, 10) << "enough five-digit answers to mean something";
 }
+
+}  // namespace
+
+namespace {
+
+struct FocusCase {
+    const char* name;
+    bool linkLetOut;
+    double secondsUntilFocusLost;
+    bool musicOn;
+    int pauses, resumes;
+};
+
+class FocusAfterALink : public GateTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// The music pauses only while a link the gate let out is in front, and comes
+// back with the focus as the music switch says.
+TEST_P(FocusAfterALink, PausesTheMusicOnlyForTheLinkLetOut) {
+    const FocusCase c = GetParam();
+    GameConf::sharedConfigurations()->musicOn = c.musicOn;
+    tap(kMoreGames);
+    if (c.linkLetOut) {
+        enter(gate()->question().digits);
+    } else {
+        tap(button(GrownUpsGate::kBackTag));
+    }
+    seconds(c.secondsUntilFocusLost);
+    const int pausesBefore = musicEvents(eng::AudioEvent::Kind::PauseMusic);
+    const int resumesBefore = musicEvents(eng::AudioEvent::Kind::ResumeMusic);
+    linkInFront::focusLost();
+    linkInFront::focusGained();
+    linkInFront::focusLost();  // a second time: the link is no longer what took the focus
+    linkInFront::focusGained();
+    EXPECT_EQ(musicEvents(eng::AudioEvent::Kind::PauseMusic) - pausesBefore, c.pauses);
+    EXPECT_EQ(musicEvents(eng::AudioEvent::Kind::ResumeMusic) - resumesBefore, c.resumes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusAfterALink,
+    ::testing::Values(FocusCase{"LinkOpened", true, 2, true, 1, 1}, FocusCase{"MusicOff", true, 2, false, 1, 0},
+                      FocusCase{"NothingLetOut", false, 2, true, 0, 0},
+                      FocusCase{"LongAfterTheLink", true, linkInFront::kSecondsToOpen + 1, true, 0, 0}),
+    [](const ::testing::TestParamInfo<FocusCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

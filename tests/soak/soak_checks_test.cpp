@@ -166,4 +166,14 @@ TEST_F(SoakChecksTest, ObjectsLeftOverFromAnEarlierSceneFail) {
     EXPECT_THAT(checks.failure(), Optional(HasSubstr("stage 2: 1 more objects alive at its start than the first time")));
 }
 
+TEST_F(SoakChecksTest, ALinkPastTheGateFailsAndAnEmptyOrMissingLinkLogPasses) {
+    checks.gateClosed(dir.file("no-such.log"));
+    writeTextFile(dir.file("links.log"), "");
+    checks.gateClosed(dir.file("links.log"));
+    EXPECT_EQ(checks.failure(), std::nullopt);
+    writeTextFile(dir.file("links.log"), "https://a.example/apps\n");
+    checks.gateClosed(dir.file("links.log"));
+    EXPECT_THAT(checks.failure(), Optional(HasSubstr("a link left the game past the grown-ups' gate: https://a.example/apps")));
+}
+
 }  // namespace

@@ -52,9 +52,9 @@ struct Visit {
 
 class Run {
 public:
-    Run(const BotOptions& options, Session& session, eng::Renderer* renderer)
-        : options_(options), session_(session), renderer_(renderer), rng_(options.seed),
-          policy_(makePolicy(options.policy)) {}
+    Run(const BotOptions& options, Session& session, eng::Renderer* renderer, std::string linkLog)
+        : options_(options), session_(session), renderer_(renderer), linkLog_(std::move(linkLog)),
+          rng_(options.seed), policy_(makePolicy(options.policy)) {}
 
     // Plays until enough stages have ended; the failure, if any.
     std::optional<std::string> play() {
@@ -73,6 +73,7 @@ public:
                 scene = running;
                 lastProgress = director.gameTime();
             }
+            watchGate(screen);
             if (visit_ && !visit_->ended && screen.shows("result_bg.png")) {
                 resultShown(screen);
                 lastProgress = director.gameTime();
@@ -108,6 +109,14 @@ public:
     }
 
 private:
+    // Counts the grown-ups' gates met and checks each one as it closes.
+    void watchGate(const Screen& screen) {
+        const bool up = screen.shows("gate_panel.png");
+        if (up && !gateUp_) stats_.gateMet();
+        if (!up && gateUp_) checks_.gateClosed(linkLog_);
+        gateUp_ = up;
+    }
+
     void sceneStarted(const Screen& screen, bool launch) {
         int stage = screen.stageNumber();
         if (stage == 0) {
@@ -138,6 +147,7 @@ private:
     const BotOptions& options_;
     Session& session_;
     eng::Renderer* renderer_;
+    std::string linkLog_;
     std::mt19937_64 rng_;
     std::unique_ptr<Policy> policy_;
     Stats stats_;
@@ -145,6 +155,7 @@ private:
     std::optional<Visit> visit_;
     std::optional<std::string> failure_;
     bool gameOpen_ = false;
+    bool gateUp_ = false;
 };
 
 }  // namespace
@@ -152,7 +163,7 @@ private:
 double clockForSeed(std::uint64_t seed) { return 1700000000.0 + double(seed % 1000000) * 97; }
 
 int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng::Renderer* renderer) {
-    std::optional<ScratchFolder> scratch;
+    std::optional<ScratchFolder> scratch, logs;
     Options game;
     game.width = options.width;
     game.height = options.height;
@@ -162,11 +173,13 @@ int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng:
     try {
         if (options.dataDir.empty()) scratch.emplace();
         game.dataDir = scratch ? scratch->path() : options.dataDir;
+        logs.emplace();
+        game.linkLog = logs->path() + "/links.log";
         Session session(game);
         // The game's own log lines would drown the table.
         eng::setLogSink({});
         session.start();
-        Run run(options, session, renderer);
+        Run run(options, session, renderer, game.linkLog);
         std::optional<std::string> failure = run.play();
         run.stats().print(out);
         if (failure) {

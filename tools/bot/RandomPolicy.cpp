@@ -2,7 +2,9 @@
 // anywhere on the screen, on stages, buttons and dialogs alike, now and then
 // a trip to the background (after which the drawing surface is sometimes
 // made anew, as a phone does). A third of the gestures start on a button, so
-// that the game moves on. The one button it leaves alone is the exit
+// that the game moves on; over the grown-ups' gate nearly all of them do, so
+// that its keys are pressed in full answers (all wrong, since these hands
+// cannot read) as well as its way back. The one button it leaves alone is the exit
 // dialog's yes, which would close the app and end the run: over that dialog
 // it only taps, and never on yes.
 #include <algorithm>
@@ -117,7 +119,8 @@ private:
         for (const Seen& b : screen.buttons()) {
             if (b.picture != "Yes-1.png") buttons.push_back(&b);
         }
-        if (!buttons.empty() && controls.chance(kOnAButtonChance)) {
+        const double onAButton = screen.shows("gate_panel.png") ? kOnAGateButtonChance : kOnAButtonChance;
+        if (!buttons.empty() && controls.chance(onAButton)) {
             return buttons[std::size_t(controls.roll(0, int(buttons.size()) - 1))]->center();
         }
         return anywhere(screen, controls);
@@ -125,6 +128,7 @@ private:
 
     static constexpr double kBackgroundChance = 0.002;
     static constexpr double kOnAButtonChance = 0.33;
+    static constexpr double kOnAGateButtonChance = 0.9;
     static constexpr double kCancelChance = 0.05;
     Gesture gesture_ = Gesture::Tap;
     int framesLeft_ = 0, restFrames_ = 0, backgroundFrames_ = 0, dragFrames_ = 1;

@@ -3,6 +3,7 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "state/GamePrefs.h"
@@ -93,6 +94,12 @@ void SoakChecks::resultShown(bool won, bool gameOver) {
         expect("\"highScore\" in the store file", *stored, prefs->highScore);
     }
     checkAssets();
+}
+
+void SoakChecks::gateClosed(const std::string& linkLog) {
+    std::ifstream links(linkLog);
+    std::string link;
+    if (std::getline(links, link)) fail("a link left the game past the grown-ups' gate: " + link);
 }
 
 std::optional<int> SoakChecks::storedHighScore(std::string& problem) {

@@ -7,7 +7,9 @@
 //  - when a new scene starts, nothing of the old one is left: every timer
 //    and action that runs belongs to a node of the new scene, and no more
 //    objects are alive than the first time this scene started (an object kept
-//    by an old scene's timer, action or cycle shows as one more each time).
+//    by an old scene's timer, action or cycle shows as one more each time);
+//  - when a grown-ups' gate closes, no link has gone past it: no policy reads
+//    the question, so none may answer it.
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ public:
     void sceneStarted(const Screen& screen, const std::string& key);
     // The first look at a stage's result.
     void resultShown(bool won, bool gameOver);
+    // A grown-ups' gate has closed; linkLog is the run's record of the links it let out.
+    void gateClosed(const std::string& linkLog);
 
     // The first check that failed, if one did.
     const std::optional<std::string>& failure() const { return failure_; }

@@ -41,6 +41,7 @@ void Stats::print(std::ostream& out) const {
     }
     out << "games played " << games_ << "\n";
     out << "best score " << best_ << "\n";
+    out << "grown-ups' gates met " << gates_ << "\n";
     out << "stages " << played() << " won " << won_ << " lost " << lost_ << " games " << games_ << " best " << best_
         << "\n";
 }

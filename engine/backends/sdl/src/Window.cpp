@@ -46,6 +46,8 @@ struct Window::Impl {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED: input->visibility(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: input->push({Kind::FocusLost, {}}); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: input->push({Kind::FocusGained, {}}); break;
             default: break;
         }
     }

@@ -14,6 +14,8 @@ struct WindowEvent {
         TouchEnded,
         TouchCancelled,
         DeviceReset,   // the renderer lost its textures and made them again
+        FocusLost,     // another window took the keyboard focus
+        FocusGained,   // the window has the keyboard focus again
     };
     Kind kind;
     Vec2 location;  // touches: surface pixels, y up
