@@ -50,7 +50,7 @@ const Size kLayoutSizes[] = {
     {"timer_bar.png", 1000, 30}, {"timer_barFrame.png", 1010, 44},
     {"sc1_hands.png", 360, 240}, {"sc1_handDust.png", 360, 240},
     {"sc6_dryHands.png", 360, 240}, {"sc6_wetHands.png", 360, 240},
-    {"sc2_tissue1.png", 280, 320}, {"sc2_tissue2.png", 280, 320},
+    {"sc2_tissue1.png", 510, 320}, {"sc2_tissue2.png", 510, 320},
     {"sc3_sprayBottle.png", 160, 280}, {"sc3_spray1.png", 240, 160}, {"sc3_insect1.png", 96, 96},
     {"sc4_door1.png", 260, 400}, {"sc4_emptyDoor.png", 260, 400}, {"sc4_openDoor.png", 260, 400},
     {"sc5_cockroach1.png", 110, 150}, {"sc5_deadCockroach.png", 110, 150}, {"sc5_hole.png", 220, 120},
@@ -174,7 +174,10 @@ TEST(Pictures, BackgroundsAreOpaqueAndSpritesAreNot) {
         } else {
             EXPECT_GT(clear, 0u) << name << " is a full rectangle";
         }
-        EXPECT_GT(visible / area, 0.02) << name << " is nearly empty";
+        // The plunger stage's wheel turns just below the timer bar, so it is a small
+        // pinwheel in the middle of its picture.
+        const double least = name == "sc7_wheel.png" ? 0.01 : 0.02;
+        EXPECT_GT(visible / area, least) << name << " is nearly empty";
         // The sparkle is plain white on purpose: the emitter tints every particle.
         if (name != "particle_spark.png") {
             EXPECT_GE(colours.size(), 3u) << name << " is a flat blot";

@@ -6,7 +6,7 @@ from figures import clipped_to_hands, hands
 from lettering import instruction
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import drop_path, highlight, face
-from svg import INK, WHITE, RED, ORANGE, YELLOW, PINK, PURPLE, circle, ellipse, path, rect, style
+from svg import INK, WHITE, RED, ORANGE, YELLOW, PINK, PURPLE, circle, ellipse, group, path, rect, style
 
 
 @picture("sc6_bg.png", 1024, 768)
@@ -34,9 +34,11 @@ def background(c):
 
 @family("sc6_hotAir", 2, 300, 280)
 def hot_air(c, i):
-    # Frame 2 always shows on top of the flickering stream, so each frame has its own ripples.
+    # Frame 2 is also the still picture, drawn above the flickering stream all
+    # the time: it is the faint warm glow of the dryer at rest, and the bright
+    # ripples of frame 1, between its own, come and go, so the stream is seen to move.
     rnd = random.Random(40 + i)
-    shift = 0 if i == 1 else 22
+    shift, strength = (0, 1.0) if i == 1 else (22, 0.4)
     for k in range(5):
         x = 70 + k * 40 + shift
         amp = 10 + rnd.random() * 6
@@ -44,16 +46,21 @@ def hot_air(c, i):
         for j in range(6):
             d += f" q{amp * (1 if j % 2 else -1)} 22 0 44"
         colour = (ORANGE, PINK, YELLOW, RED, ORANGE)[k]
-        c.add(path(d, **style(None, colour, 9, opacity=0.55)))
-        c.add(path(d, **style(None, WHITE, 3, opacity=0.5)))
+        c.add(path(d, **style(None, colour, 9, opacity=0.55 * strength)))
+        c.add(path(d, **style(None, WHITE, 3, opacity=0.5 * strength)))
     for k in range(4):
         c.add(circle(60 + rnd.random() * 180, 40 + rnd.random() * 200, 5 + rnd.random() * 5,
-                     fill="#fff2b3", opacity=0.6))
+                     fill="#fff2b3", opacity=0.6 * strength))
+
+
+# The hands start centred on the bottom edge of the screen, so they are drawn
+# at half size in the picture's upper half and are seen whole from the start.
+HANDS_IN_UPPER_HALF = "translate(90 -4) scale(0.5)"
 
 
 @picture("sc6_dryHands.png", 360, 240)
 def dry_hands(c):
-    c.add(hands(sleeve=PURPLE))
+    c.add(group(hands(sleeve=PURPLE), transform=HANDS_IN_UPPER_HALF))
 
 
 @picture("sc6_wetHands.png", 360, 240)
@@ -67,7 +74,7 @@ def wet_hands(c):
         x, y, r = 30 + rnd.random() * 300, 20 + rnd.random() * 190, 5 + rnd.random() * 6
         drops.append(path(drop_path(x, y, r), **style("#bfe9ff", "#2c7fc0", 2.5)))
         drops.append(ellipse(x - r * 0.35, y - r * 0.2, r * 0.25, r * 0.4, fill=WHITE))
-    c.add(clipped_to_hands(c, film + "".join(drops)))
+    c.add(group(clipped_to_hands(c, film + "".join(drops)), transform=HANDS_IN_UPPER_HALF))
 
 
 @picture("sc6_dryText.png", 760, 170)

@@ -92,27 +92,37 @@ def plunger_frame(c, i):
     plunger(c, 0 if i == 1 else 1)
 
 
+# The wheel and the bug hang at design point (350, 610), just below the timer
+# bar's frame (its lower edge at 628): everything the wheel shows, turning,
+# stays within WHEEL_RADIUS of its centre, and the bug keeps to the lower part
+# of its picture, BUG_TOP_CLEAR rows from the top left empty.
+WHEEL_RADIUS = 15
+BUG_TOP_CLEAR = 60
+
+
 @picture("sc7_wheel.png", 220, 220)
 def wheel(c):
-    # A spinning rainbow swirl behind the bug that comes up.
+    # A little spinning rainbow pinwheel peeping out above the bug's head.
     colours = (RED, ORANGE, YELLOW, LIME, TEAL, SKY, PURPLE, PINK)
     cx = cy = 110
+    r = WHEEL_RADIUS - 1.5  # the outline's outer half stays inside the radius
     for k, colour in enumerate(colours):
         a0 = math.radians(k * 45)
         a1 = math.radians(k * 45 + 45)
-        r = 102
-        c.add(path(f"M{cx} {cy} Q{fmt(cx + 70 * math.cos(a0 + 0.6))} {fmt(cy + 70 * math.sin(a0 + 0.6))} "
+        q = 0.7 * r
+        c.add(path(f"M{cx} {cy} Q{fmt(cx + q * math.cos(a0 + 0.6))} {fmt(cy + q * math.sin(a0 + 0.6))} "
                    f"{fmt(cx + r * math.cos(a0))} {fmt(cy + r * math.sin(a0))} "
-                   f"A{r} {r} 0 0 1 {fmt(cx + r * math.cos(a1))} {fmt(cy + r * math.sin(a1))} "
-                   f"Q{fmt(cx + 70 * math.cos(a1 + 0.6))} {fmt(cy + 70 * math.sin(a1 + 0.6))} {cx} {cy} Z",
-                   **style(colour, INK, 4)))
-    c.add(circle(cx, cy, 102, **style(None, INK, 6)))
-    c.add(circle(cx, cy, 30, **style(WHITE, INK, 5)))
+                   f"A{fmt(r)} {fmt(r)} 0 0 1 {fmt(cx + r * math.cos(a1))} {fmt(cy + r * math.sin(a1))} "
+                   f"Q{fmt(cx + q * math.cos(a1 + 0.6))} {fmt(cy + q * math.sin(a1 + 0.6))} {cx} {cy} Z",
+                   **style(colour, INK, 1.5)))
+    c.add(circle(cx, cy, r, **style(None, INK, 3)))
+    c.add(circle(cx, cy, 4, **style(WHITE, INK, 1.5)))
 
 
 @variants([f"sc7_insect{k}.png" for k in range(1, 6)], 150, 150)
 def toilet_bug(c, k):
     colour, pattern, accent = TOILET_BUGS[k]
-    c.add(bug(75, 84, 44, colour, pattern, accent=accent, mood="grin"))
-    c.add(sparkle(18, 26, 11, fill=YELLOW, stroke=INK, width=2.5))
-    c.add(sparkle(134, 124, 9, fill=YELLOW, stroke=INK, width=2.5))
+    # Radius 32: antenna tips 51 above the centre, legs 34 below it.
+    c.add(bug(75, BUG_TOP_CLEAR + 53, 32, colour, pattern, accent=accent, mood="grin"))
+    c.add(sparkle(20, BUG_TOP_CLEAR + 22, 10, fill=YELLOW, stroke=INK, width=2.5))
+    c.add(sparkle(132, 134, 9, fill=YELLOW, stroke=INK, width=2.5))

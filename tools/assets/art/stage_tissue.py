@@ -4,7 +4,7 @@ from figures import toilet_front
 from lettering import instruction
 from scenery import tiled_wall, plant
 from shapes import face, highlight
-from svg import INK, WHITE, PINK, SKY, YELLOW, ORANGE, circle, ellipse, path, rect, style
+from svg import INK, WHITE, PINK, SKY, YELLOW, ORANGE, circle, ellipse, group, path, rect, style, translate
 
 
 @picture("sc2_bg.png", 1024, 768)
@@ -46,21 +46,32 @@ def tissue_stand(c):
     c.add(face(200, 176, 0.9, "happy"))
 
 
-def sheet(c, pattern):
-    w, h = c.width, c.height
-    c.add(rect(8, -20, w - 16, h + 12, r=10, **style(WHITE, INK, 5)))
-    c.add(rect(8, -20, 26, h + 12, fill="#eef2fa"))
-    c.add(path(f"M12 {h - 22} H{w - 12}", **style(None, "#c9d1de", 4)))
-    c.add(path(f"M12 {h - 22} H{w - 12}", stroke=WHITE, stroke_width=4, stroke_dasharray="6 10", fill="none"))
-    c.add(path(f"M12 {h / 2 - 10} H{w - 12}", stroke="#c9d1de", stroke_width=3, stroke_dasharray="8 10", fill="none"))
+# The sheet as seen, and its picture's width with clear margins either side.
+# The pull area is the picture's box, and the last sheet's scroll starts 40
+# units left of the area's left edge, used as a height: at 510 wide that is
+# 220, the height the sheet stands at when its scroll begins.
+SHEET_WIDTH = 280
+SHEET_PICTURE_WIDTH = 510
+
+
+def sheet(h, pattern):
+    w = SHEET_WIDTH
+    parts = [
+        rect(8, -20, w - 16, h + 12, r=10, **style(WHITE, INK, 5)),
+        rect(8, -20, 26, h + 12, fill="#eef2fa"),
+        path(f"M12 {h - 22} H{w - 12}", **style(None, "#c9d1de", 4)),
+        path(f"M12 {h - 22} H{w - 12}", stroke=WHITE, stroke_width=4, stroke_dasharray="6 10", fill="none"),
+        path(f"M12 {h / 2 - 10} H{w - 12}", stroke="#c9d1de", stroke_width=3, stroke_dasharray="8 10", fill="none"),
+    ]
     for row in range(4):
         for col in range(3):
             x = 62 + col * 78 + (row % 2) * 39
             y = 40 + row * 70
             if x > w - 30:
                 continue
-            c.add(pattern(x, y))
-    c.add(rect(8, -20, w - 16, h + 12, r=10, **style(None, INK, 5)))
+            parts.append(pattern(x, y))
+    parts.append(rect(8, -20, w - 16, h + 12, r=10, **style(None, INK, 5)))
+    return group(*parts, transform=translate((SHEET_PICTURE_WIDTH - w) / 2, 0))
 
 
 def flower(x, y):
@@ -73,10 +84,10 @@ def heart(x, y):
                 f"C{x + 9} {y - 14} {x + 16} {y - 2} {x} {y + 9} Z", fill=PINK)
 
 
-@variants(["sc2_tissue1.png", "sc2_tissue2.png"], 280, 320)
+@variants(["sc2_tissue1.png", "sc2_tissue2.png"], SHEET_PICTURE_WIDTH, 320)
 def tissue_sheet(c, k):
     # Two patterns, so that every sheet that goes uncovers one that looks different.
-    sheet(c, (flower, heart)[k])
+    c.add(sheet(c.height, (flower, heart)[k]))
 
 
 @picture("sc2_unrollText.png", 760, 170)
