@@ -4,20 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <optional>
+
+#include "CanvasBlend.h"
 
 namespace eng::sdl {
 
-CanvasPicture::CanvasPicture(RgbaImage image) : image_(std::move(image)) {
-    const float w = float(image_.width), h = float(image_.height);
+using canvas::Mode;
+
+CanvasPicture::CanvasPicture(const RgbaImage& image)
+    : width_(image.width), height_(image.height), rows_(std::size_t(std::max(0, image.height)), Span{0, -1}) {
+    texels_.reserve(image.pixels.size());
+    for (const Rgba& p : image.pixels) texels_.push_back(p == Rgba{} ? 0 : canvas::pack(p.r, p.g, p.b, p.a));
+    const float w = float(width_), h = float(height_);
     low_.fill(1e9f);
     high_.fill(-1e9f);
-    for (int y = 0; y < image_.height; ++y) {
-        for (int x = 0; x < image_.width; ++x) {
-            if (image_.at(x, y) == Rgba{}) continue;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (texels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] == 0) continue;
             blank_ = false;
+            Span& span = rows_[std::size_t(y)];
+            if (span.first > span.last) span.first = x;
+            span.last = x;
             // The texel's square, u in [u0, u1) across, v in [v0, v1) down.
             const float u0 = float(x) / w, u1 = float(x + 1) / w, v0 = float(y) / h, v1 = float(y + 1) / h;
             const float lows[kBounds] = {u0, v0, u0 + v0, u0 - v1}, highs[kBounds] = {u1, v1, u1 + v1, u1 - v0};
@@ -31,79 +39,13 @@ CanvasPicture::CanvasPicture(RgbaImage image) : image_(std::move(image)) {
 
 namespace {
 
-// Where each channel sits in a canvas pixel.
-struct Layout {
-    int r, g, b, a;  // bit shifts; without alpha, a is the unused byte's
-    bool hasAlpha;
-};
+// The surfaces whose pixels are laid out as CanvasBlend.h says.
+bool isCanvasFormat(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
 
-std::optional<int> byteShift(Uint32 mask) {
-    for (int shift = 0; shift <= 24; shift += 8)
-        if (mask == 0xFFu << shift) return shift;
-    return std::nullopt;
-}
-
-std::optional<Layout> layoutOf(const SDL_PixelFormat& f) {
-    if (f.BytesPerPixel != 4) return std::nullopt;
-    auto r = byteShift(f.Rmask), g = byteShift(f.Gmask), b = byteShift(f.Bmask);
-    if (!r || !g || !b) return std::nullopt;
-    if (*r == *g || *g == *b || *r == *b) return std::nullopt;
-    if (f.Amask == 0) return Layout{*r, *g, *b, 48 - *r - *g - *b, false};
-    auto a = byteShift(f.Amask);
-    if (!a) return std::nullopt;
-    return Layout{*r, *g, *b, *a, true};
-}
-
-// The bytes of a pixel as two pairs of lanes, at bits 0 and 16, and 8 and 24.
-constexpr Uint32 kEvenLanes = 0x00FF00FF;
-
-// (s * fs + d * fd) / 255 in each of the four bytes at once, for fs + fd <= 255.
-inline Uint32 mixLanes(Uint32 s, Uint32 fs, Uint32 d, Uint32 fd) {
-    const Uint32 even = (((s & kEvenLanes) * fs + (d & kEvenLanes) * fd + kEvenLanes) >> 8) & kEvenLanes;
-    const Uint32 odd = (((s >> 8) & kEvenLanes) * fs + ((d >> 8) & kEvenLanes) * fd + kEvenLanes) & ~kEvenLanes;
-    return even | odd;
-}
-
-// s + d * fd / 255 in each of the four bytes, each held at 255.
-inline Uint32 addLanes(Uint32 s, Uint32 d, Uint32 fd) {
-    auto pair = [fd](Uint32 sl, Uint32 dl) {  // two lanes at bits 0 and 16
-        const Uint32 sum = sl + (((dl * fd + kEvenLanes) >> 8) & kEvenLanes);
-        const Uint32 over = (sum >> 8) & 0x00010001;
-        return (sum | over * 0xFF) & kEvenLanes;
-    };
-    return pair(s & kEvenLanes, d & kEvenLanes) | pair((s >> 8) & kEvenLanes, (d >> 8) & kEvenLanes) << 8;
-}
-
-// x * y / 255 for bytes, within one of the exact value, and exact at 0 and 255.
-inline int mul255(int x, int y) { return (x * y + 255) >> 8; }
-
-inline int factor(BlendFactor f, int srcAlpha, int dstAlpha) {
-    switch (f) {
-        case BlendFactor::Zero: return 0;
-        case BlendFactor::One: return 255;
-        case BlendFactor::SrcAlpha: return srcAlpha;
-        case BlendFactor::OneMinusSrcAlpha: return 255 - srcAlpha;
-        case BlendFactor::DstAlpha: return dstAlpha;
-        case BlendFactor::OneMinusDstAlpha: return 255 - dstAlpha;
-    }
-    return 255;
-}
-
-std::uint8_t toByte(float unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
+int toByte(float unit) { return int(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
 // Texture coordinates in 16.16 fixed point, in texels.
 constexpr float kFixedOne = 65536.0f;
-
-// The blend functions the game uses get a loop of their own; any other goes
-// through the general one.
-enum class Mode { Alpha, Additive, Premultiplied, General };
-
-Mode modeOf(BlendFunc f) {
-    if (f == kBlendAlpha) return Mode::Alpha;
-    if (f == kBlendAdditive) return Mode::Additive;
-    if (f == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}) return Mode::Premultiplied;
-    return Mode::General;
-}
 
 // The smallest whole number of steps at or past x, for x within [-1, limit + 1].
 inline int stepsUpTo(float x, int limit) {
@@ -112,70 +54,60 @@ inline int stepsUpTo(float x, int limit) {
     return whole + (float(whole) < x ? 1 : 0);
 }
 
+// The steps of a row, as real numbers: those in [low, high).
+struct StepRange {
+    float low, high;
+    // The whole steps [first, last] of the row's `count`; false when none is in the range.
+    bool steps(int count, int& first, int& last) const {
+        first = std::max(0, stepsUpTo(low, count - 1));
+        last = std::min(count - 1, stepsUpTo(high, count - 1) - 1);
+        return first <= last;
+    }
+};
+
+// Narrows the row's range to the steps where low <= f < high, f being `value`
+// at step 0 and changing by dx a step (`perStep` is 1 / dx); false when a
+// constant f is out of bounds.
+inline bool narrow(StepRange& range, float value, float dx, float perStep, float low, float high) {
+    if (dx == 0) return value >= low && value < high;
+    const float a = (low - value) * perStep, b = (high - value) * perStep;
+    range.low = std::max(range.low, std::min(a, b));
+    range.high = std::min(range.high, std::max(a, b));
+    return true;
+}
+
 // A function of the canvas's pixel centres that is linear in x and y, kept
 // between two bounds: its value at the first pixel of the current row, and
 // how it changes a step to the right and a row down.
 class Bounded {
 public:
     Bounded(float atFirstPixel, float dx, float dy, float low, float high)
-        : value_(atFirstPixel), dy_(dy), low_(low), high_(high), dx_(dx), toStep_(dx != 0 ? 1 / dx : 0) {}
-
-    // Narrows the steps [first, last] of the current row to those where
-    // low <= f < high; false when none is left.
-    bool clip(int& first, int& last) const {
-        if (dx_ == 0) return value_ >= low_ && value_ < high_;
-        float a = (low_ - value_) * toStep_, b = (high_ - value_) * toStep_;
-        if (a > b) std::swap(a, b);
-        first = std::max(first, stepsUpTo(a, last));
-        last = std::min(last, stepsUpTo(b, last) - 1);
-        return first <= last;
-    }
+        : value_(atFirstPixel), dx_(dx), perStep_(dx != 0 ? 1 / dx : 0), dy_(dy), low_(low), high_(high) {}
+    bool narrow(StepRange& range) const { return sdl::narrow(range, value_, dx_, perStep_, low_, high_); }
     float value() const { return value_; }
     void nextRow() { value_ += dy_; }
 
 private:
-    float value_, dy_, low_, high_, dx_, toStep_;
+    float value_, dx_, perStep_, dy_, low_, high_;
 };
 
-struct Colour {
-    int r, g, b, a;
-};
+// A plain coloured quad is a one-texel white picture, tinted.
+const CanvasPicture& whiteTexel() {
+    static const CanvasPicture white(RgbaImage(1, 1, {255, 255, 255, 255}));
+    return white;
+}
 
 class Painter {
 public:
-    Painter(SDL_Surface* canvas, const SDL_Rect& clip, Layout layout, const CanvasPicture* picture, BlendFunc blend)
-        : canvas_(canvas), clip_(clip), layout_(layout), picture_(picture), blend_(blend), mode_(modeOf(blend)) {
-        if (picture) {
-            low_ = picture->low();
-            high_ = picture->high();
-        } else {
-            low_ = {0, 0, 0, -1};
-            high_ = {1, 1, 2, 1};
-        }
-    }
+    Painter(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, BlendFunc blend, CanvasPath path)
+        : canvas_(canvas),
+          clip_(clip),
+          picture_(picture),
+          target_{blend, canvas->format->Amask != 0},
+          mode_(canvas::modeOf(blend)),
+          path_(path) {}
 
     void quad(const ParticleQuad& q, const AffineTransform& toCanvas) {
-        switch (mode_) {
-            case Mode::Alpha: quadIn<Mode::Alpha>(q, toCanvas); break;
-            case Mode::Additive: quadIn<Mode::Additive>(q, toCanvas); break;
-            case Mode::Premultiplied: quadIn<Mode::Premultiplied>(q, toCanvas); break;
-            case Mode::General: quadIn<Mode::General>(q, toCanvas); break;
-        }
-    }
-
-    // The whole picture stretched over a parallelogram of the canvas, tinted.
-    void parallelogram(Vec2 topLeft, Vec2 across, Vec2 down, Colour colour) {
-        switch (mode_) {
-            case Mode::Alpha: fill<Mode::Alpha>(topLeft, across, down, colour); break;
-            case Mode::Additive: fill<Mode::Additive>(topLeft, across, down, colour); break;
-            case Mode::Premultiplied: fill<Mode::Premultiplied>(topLeft, across, down, colour); break;
-            case Mode::General: fill<Mode::General>(topLeft, across, down, colour); break;
-        }
-    }
-
-private:
-    template <Mode M>
-    void quadIn(const ParticleQuad& q, const AffineTransform& toCanvas) {
         // The quad's corners as the accelerated path draws them: centred on the
         // particle, turned clockwise (y up), the texture upright at no turn.
         const float half = q.size / 2;
@@ -185,14 +117,56 @@ private:
             return toCanvas.apply({q.position.x + x * cs - y * sn, q.position.y + x * sn + y * cs});
         };
         const Vec2 bottomLeft = corner(-half, -half), bottomRight = corner(half, -half), topLeft = corner(-half, half);
-        fill<M>(topLeft, bottomRight - bottomLeft, bottomLeft - topLeft,
-                {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)});
+        parallelogram(topLeft, bottomRight - bottomLeft, bottomLeft - topLeft,
+                      {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)});
+    }
+
+    // Asks for the canvas's memory under the quad ahead of drawing it: the
+    // particles lie scattered over the canvas, which is larger than the
+    // processor's nearer caches, and drawing them waits mostly on memory.
+    // `scale` is how much toCanvas enlarges at most.
+    void prefetch(const ParticleQuad& q, const AffineTransform& toCanvas, float scale) const {
+        const Vec2 centre = toCanvas.apply(q.position);
+        const float reach = q.size * scale * 0.71f;  // half the diagonal
+        if (!(reach < 64)) return;                   // large quads take long enough to draw
+        const int left = std::max(clip_.x, int(centre.x - reach));
+        const int right = std::min(clip_.x + clip_.w - 1, int(centre.x + reach));
+        const int top = std::max(clip_.y, int(centre.y - reach));
+        const int bottom = std::min(clip_.y + clip_.h - 1, int(centre.y + reach));
+        constexpr int kLinePixels = 16;  // 64-byte cache lines
+        for (int y = top; y <= bottom; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(canvas_->pixels) + std::ptrdiff_t(y) * canvas_->pitch;
+            for (int x = left; x <= right + kLinePixels - 1; x += kLinePixels)
+                __builtin_prefetch(row + std::ptrdiff_t(std::min(x, right)) * 4, 1);
+        }
+    }
+
+    // The whole picture stretched over a parallelogram of the canvas, tinted.
+    void parallelogram(Vec2 topLeft, Vec2 across, Vec2 down, canvas::Tint tint) {
+        switch (mode_) {
+            case Mode::Alpha: fill<Mode::Alpha>(topLeft, across, down, tint); break;
+            case Mode::Additive: fill<Mode::Additive>(topLeft, across, down, tint); break;
+            case Mode::Premultiplied: fill<Mode::Premultiplied>(topLeft, across, down, tint); break;
+            case Mode::General: fill<Mode::General>(topLeft, across, down, tint); break;
+        }
+    }
+
+private:
+    template <Mode M>
+    void row(std::uint32_t* pixel, int count, const std::uint32_t* rowEnd, canvas::TexelWalk& walk,
+             const canvas::Tint& tint) const {
+#if defined(__SSE2__)
+        if (path_ == CanvasPath::Sse2) return canvas::blendRowSse2<M>(pixel, count, rowEnd, walk, tint, target_);
+#else
+        (void)rowEnd;
+#endif
+        canvas::blendRowPortable<M>(pixel, count, walk, tint, target_);
     }
 
     // Canvas point p = topLeft + u * across + v * down takes the texel at
     // (u, v), for u and v in [0, 1).
     template <Mode M>
-    void fill(Vec2 topLeft, Vec2 across, Vec2 down, Colour colour) {
+    void fill(Vec2 topLeft, Vec2 across, Vec2 down, const canvas::Tint& tint) {
         const float det = across.x * down.y - across.y * down.x;
         if (std::abs(det) < 1e-6f) return;
         const float duDx = down.y / det, dvDx = -across.y / det, duDy = -down.x / det, dvDy = across.x / det;
@@ -209,101 +183,64 @@ private:
         const int x0 = int(std::floor(std::max(minX, left))), x1 = int(std::ceil(std::min(maxX, right - 1)));
         const int y0 = int(std::floor(std::max(minY, top))), y1 = int(std::ceil(std::min(maxY, bottom - 1)));
 
-        const int width = picture_ ? picture_->image().width : 1, height = picture_ ? picture_->image().height : 1;
-        const Rgba* texels = picture_ ? picture_->image().pixels.data() : nullptr;
+        const int width = picture_.width(), height = picture_.height();
         const auto stepU = std::int32_t(duDx * float(width) * kFixedOne);
         const auto stepV = std::int32_t(dvDx * float(height) * kFixedOne);
         // u and v at the centre of the first row's first pixel; each row keeps
         // to the part of the picture that has colour.
         const float px = float(x0) + 0.5f - topLeft.x, py = float(y0) + 0.5f - topLeft.y;
         const float u0 = (px * down.y - py * down.x) / det, v0 = (across.x * py - across.y * px) / det;
-        Bounded u(u0, duDx, duDy, low_[0], high_[0]), v(v0, dvDx, dvDy, low_[1], high_[1]);
-        Bounded sum(u0 + v0, duDx + dvDx, duDy + dvDy, low_[2], high_[2]);
-        Bounded difference(u0 - v0, duDx - dvDx, duDy - dvDy, low_[3], high_[3]);
+        const auto& low = picture_.low();
+        const auto& high = picture_.high();
+        Bounded u(u0, duDx, duDy, low[0], high[0]), v(v0, dvDx, dvDy, low[1], high[1]);
+        Bounded sum(u0 + v0, duDx + dvDx, duDy + dvDy, low[2], high[2]);
+        Bounded difference(u0 - v0, duDx - dvDx, duDy - dvDy, low[3], high[3]);
+        // Where v does not change along a row (an upright or mirrored picture),
+        // the row takes one row of texels and keeps to its span.
+        const bool oneTexelRow = dvDx == 0;
+        const float perStepU = duDx != 0 ? 1 / duDx : 0;
         for (int y = y0; y <= y1; ++y, u.nextRow(), v.nextRow(), sum.nextRow(), difference.nextRow()) {
-            int first = 0, last = x1 - x0;
-            if (!u.clip(first, last) || !v.clip(first, last) || !sum.clip(first, last) ||
-                !difference.clip(first, last))
-                continue;
-            auto* pixel = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(canvas_->pixels) +
-                                                    std::ptrdiff_t(y) * canvas_->pitch) + x0 + first;
-            auto fu = std::int32_t((u.value() + duDx * float(first)) * float(width) * kFixedOne);
-            auto fv = std::int32_t((v.value() + dvDx * float(first)) * float(height) * kFixedOne);
-            for (int k = first; k <= last; ++k, ++pixel, fu += stepU, fv += stepV) {
-                if (!texels) {
-                    plot<M>(*pixel, colour.r, colour.g, colour.b, colour.a);
+            // Only four bounds a row, and one rounding to whole steps.
+            StepRange range{0, float(x1 - x0 + 1)};
+            if (!u.narrow(range) || !v.narrow(range) || !sum.narrow(range) || !difference.narrow(range)) continue;
+            if (oneTexelRow && canvas::skipsClear(M)) {
+                const auto& span = picture_.row(std::clamp(int(v.value() * float(height)), 0, height - 1));
+                if (!narrow(range, u.value(), duDx, perStepU, float(span.first) / float(width),
+                            float(span.last + 1) / float(width)))
                     continue;
-                }
-                // Rounding may put the edge a hair outside; such a step takes the edge texel.
-                const auto tx = std::min(unsigned(fu >> 16), unsigned(width - 1));
-                const auto ty = std::min(unsigned(fv >> 16), unsigned(height - 1));
-                const Rgba& t = texels[std::size_t(ty) * std::size_t(width) + tx];
-                if (addsNothing<M>(t)) continue;
-                plot<M>(*pixel, mul255(colour.r, t.r), mul255(colour.g, t.g), mul255(colour.b, t.b),
-                        mul255(colour.a, t.a));
             }
+            int first = 0, last = 0;
+            if (!range.steps(x1 - x0 + 1, first, last)) continue;
+            auto* rowStart = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(canvas_->pixels) +
+                                                              std::ptrdiff_t(y) * canvas_->pitch);
+            canvas::TexelWalk walk{picture_.texels(),
+                                   width,
+                                   height,
+                                   std::int32_t((u.value() + duDx * float(first)) * float(width) * kFixedOne),
+                                   std::int32_t((v.value() + dvDx * float(first)) * float(height) * kFixedOne),
+                                   stepU,
+                                   stepV};
+            row<M>(rowStart + x0 + first, last - first + 1, rowStart + canvas_->w, walk, tint);
         }
-    }
-
-    // A texel that leaves the canvas as it is: no coverage, and for a
-    // source factor of one, no colour either.
-    template <Mode M>
-    static bool addsNothing(const Rgba& t) {
-        if constexpr (M == Mode::Alpha || M == Mode::Additive) return t.a == 0;
-        if constexpr (M == Mode::Premultiplied) return t == Rgba{};
-        return false;
-    }
-
-    template <Mode M>
-    void plot(Uint32& pixel, int r, int g, int b, int a) const {
-        // Normal and premultiplied blending work on all four bytes at once;
-        // alpha piles up as in normal blending, so an opaque canvas stays opaque.
-        if constexpr (M == Mode::Alpha) {
-            pixel = mixLanes(pack(r, g, b, 255), Uint32(a), pixel, Uint32(255 - a));
-            return;
-        } else if constexpr (M == Mode::Premultiplied) {
-            pixel = addLanes(pack(r, g, b, a), pixel, Uint32(255 - a));
-            return;
-        }
-        const Uint32 d = pixel;
-        const int dr = int(d >> layout_.r) & 0xFF, dg = int(d >> layout_.g) & 0xFF, db = int(d >> layout_.b) & 0xFF;
-        const int da = layout_.hasAlpha ? int(d >> layout_.a) & 0xFF : 255;
-        int fs, fd;
-        if constexpr (M == Mode::Additive) {
-            fs = a, fd = 255;
-        } else {
-            fs = factor(blend_.src, a, da), fd = factor(blend_.dst, a, da);
-        }
-        auto mix = [fs, fd](int s, int t) { return std::min(255, mul255(s, fs) + mul255(t, fd)); };
-        pixel = pack(mix(r, dr), mix(g, dg), mix(b, db), std::min(255, a + mul255(da, 255 - a)));
-    }
-
-    Uint32 pack(int r, int g, int b, int a) const {
-        return Uint32(r) << layout_.r | Uint32(g) << layout_.g | Uint32(b) << layout_.b | Uint32(a) << layout_.a;
     }
 
     SDL_Surface* canvas_;
     SDL_Rect clip_;
-    Layout layout_;
-    const CanvasPicture* picture_;
-    BlendFunc blend_;
+    const CanvasPicture& picture_;
+    canvas::Target target_;
     Mode mode_;
-    std::array<float, CanvasPicture::kBounds> low_{}, high_{};
+    CanvasPath path_;
 };
 
-}  // namespace
-
-namespace {
-
 // Runs `paint` with a painter on the locked canvas; false when the canvas
-// has a layout that is not drawn here.
+// has a format that is not drawn here.
 template <class Paint>
-bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture, BlendFunc blend, Paint paint) {
-    auto layout = layoutOf(*canvas->format);
-    if (!layout) return false;
-    if (picture && picture->isBlank()) return true;
+bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, BlendFunc blend,
+              CanvasPath path, Paint paint) {
+    if (!isCanvasFormat(canvas->format->format)) return false;
+    if (picture.isBlank()) return true;
     if (SDL_LockSurface(canvas) != 0) return false;
-    Painter painter(canvas, clip, *layout, picture, blend);
+    Painter painter(canvas, clip, picture, blend, path);
     paint(painter);
     SDL_UnlockSurface(canvas);
     return true;
@@ -313,15 +250,20 @@ bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* pi
 
 bool drawParticlesOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture,
                            const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas,
-                           BlendFunc blend) {
-    return onCanvas(canvas, clip, picture, blend, [&](Painter& painter) {
-        for (const ParticleQuad& q : quads) painter.quad(q, nodeToCanvas);
+                           BlendFunc blend, CanvasPath path) {
+    return onCanvas(canvas, clip, picture ? *picture : whiteTexel(), blend, path, [&](Painter& painter) {
+        const float scale =
+            std::max(std::hypot(nodeToCanvas.a, nodeToCanvas.b), std::hypot(nodeToCanvas.c, nodeToCanvas.d));
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (i + 1 < quads.size()) painter.prefetch(quads[i + 1], nodeToCanvas, scale);
+            painter.quad(quads[i], nodeToCanvas);
+        }
     });
 }
 
 bool drawPictureOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, Vec2 topLeft,
-                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity) {
-    return onCanvas(canvas, clip, &picture, kBlendAlpha, [&](Painter& painter) {
+                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity, CanvasPath path) {
+    return onCanvas(canvas, clip, picture, kBlendAlpha, path, [&](Painter& painter) {
         painter.parallelogram(topLeft, topRight - topLeft, bottomLeft - topLeft, {255, 255, 255, opacity});
     });
 }

@@ -249,7 +249,7 @@ const CanvasPicture* SdlRenderer::canvasPicture(const std::string& path) {
     if (found == canvasPictures_.end()) {
         std::optional<CanvasPicture> picture;
         if (auto image = readImage(path)) {
-            picture.emplace(std::move(*image));
+            picture.emplace(*image);
         } else {
             logProblem("cannot draw %s: %s", path.c_str(), SDL_GetError());
         }

@@ -79,7 +79,7 @@ private:
     float height_ = 0;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
-    std::map<std::string, std::optional<CanvasPicture>> canvasPictures_;  // the particles' pictures, for the canvas
+    std::map<std::string, std::optional<CanvasPicture>> canvasPictures_;  // pictures the canvas draws
     std::map<TextKey, TextImage> texts_;
 };
 
