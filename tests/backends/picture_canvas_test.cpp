@@ -44,7 +44,7 @@ public:
 };
 
 // A 40 x 40 view: a blue backdrop and one particle at its centre.
-class CanvasParticlesTest : public ::testing::Test {
+class PictureCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& director = eng::Director::instance();
@@ -96,7 +96,7 @@ RgbaImage redOverGreen() {
     return image;
 }
 
-TEST_F(CanvasParticlesTest, TurnCarriesThePictureRoundClockwise) {
+TEST_F(PictureCanvasTest, TurnCarriesThePictureRoundClockwise) {
     struct Case {
         float turn;
         eng::Vec2 red, green;  // points 6 pixels from the centre
@@ -115,7 +115,7 @@ TEST_F(CanvasParticlesTest, TurnCarriesThePictureRoundClockwise) {
     }
 }
 
-TEST_F(CanvasParticlesTest, BlendFunctionsMixHalfTransparentWhiteWithTheBackdrop) {
+TEST_F(PictureCanvasTest, BlendFunctionsMixHalfTransparentWhiteWithTheBackdrop) {
     struct Case {
         const char* name;
         eng::BlendFunc blend;
@@ -135,7 +135,7 @@ TEST_F(CanvasParticlesTest, BlendFunctionsMixHalfTransparentWhiteWithTheBackdrop
     }
 }
 
-TEST_F(CanvasParticlesTest, ColourTintsThePictureAndClearTexelsLeaveTheBackdrop) {
+TEST_F(PictureCanvasTest, ColourTintsThePictureAndClearTexelsLeaveTheBackdrop) {
     // A white square in the middle of a clear picture, tinted red.
     RgbaImage picture(8, 8);
     for (int y = 2; y < 6; ++y)
