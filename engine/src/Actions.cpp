@@ -13,7 +13,10 @@ namespace {
 constexpr double kEpsilon = 1e-7;
 }  // namespace
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    ++starts_;
+}
 
 // --- ActionInterval
 
@@ -121,11 +124,14 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 double Sequence::step(double dt) {
+    const unsigned start = starts();
     double left = dt;
     while (index_ < actions_.size()) {
         RefPtr<Action> current = actions_[index_];
         double rest = current->step(left);
-        if (!current->isDone() || !target_) return 0;  // still running, or stopped by a call-back
+        // Still running; or a call-back stopped it, or ran it again, which then
+        // starts over in the next frame.
+        if (!current->isDone() || restartedOrStopped(start)) return 0;
         if (++index_ == actions_.size()) return rest;
         actions_[index_]->startWithTarget(target_);
         left = rest;
@@ -153,14 +159,17 @@ void RepeatForever::startWithTarget(Node* target) {
 
 double RepeatForever::step(double dt) {
     if (!inner_) return 0;
+    const unsigned start = starts();
     double left = dt;
-    // Whole cycles that fit in one frame are run through; an instant inner
-    // action runs once a frame.
+    // Whole cycles that fit in one frame are run through, and a cycle whose
+    // time ran out exactly starts the next one in this step, so that every
+    // frame of an animation lasts equally long across the seam. An instant
+    // inner action runs once a frame.
     for (int guard = 0; guard < 64; ++guard) {
         double rest = inner_->step(left);
-        if (!inner_->isDone() || !target_) return 0;
+        if (!inner_->isDone() || restartedOrStopped(start)) return 0;
         inner_->startWithTarget(target_);
-        if (rest <= 0 || inner_->getDuration() <= 0) return 0;
+        if (inner_->getDuration() <= 0) return 0;
         left = rest;
     }
     return 0;

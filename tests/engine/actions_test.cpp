@@ -103,3 +103,52 @@ TEST_F(ActionsTest, CallbackThatStopsItsOwnSequenceEndsIt) {
     frames(2);
     EXPECT_EQ(after, 0);
 }
+
+TEST_F(ActionsTest, SequenceRunAgainFromItsOwnCallbackStartsOverInTheNextFrame) {
+    struct Case {
+        const char* what;
+        double delay;         // before the call-back; 0: the sequence is the call-back alone
+        int framesPerCall;
+    };
+    const Case cases[] = {{"after a delay", 0.1, 6}, {"call-back alone", 0, 1}};
+    for (const auto& c : cases) {
+        int calls = 0;
+        eng::Sequence* self = nullptr;  // the node holds the sequence while it runs
+        auto again = eng::CallFunc::create([&] {
+            // Bounded, so that a sequence that never returns fails instead of hanging.
+            if (++calls < 100) node->runAction(RefPtr<eng::Action>(self));
+        });
+        RefPtr<eng::Sequence> sequence = c.delay > 0 ? eng::Sequence::create({eng::DelayTime::create(c.delay), again})
+                                                     : eng::Sequence::create({again});
+        self = sequence.get();
+        node->runAction(sequence);
+        frames(c.framesPerCall);
+        EXPECT_EQ(calls, 1) << c.what;
+        frames(c.framesPerCall);
+        EXPECT_EQ(calls, 2) << c.what;
+        EXPECT_EQ(node->numberOfRunningActions(), 1u) << c.what;
+        node->stopAllActions();
+    }
+}
+
+TEST_F(ActionsTest, LoopingAnimationShowsEveryFrameEquallyLongAcrossTheSeam) {
+    auto picture = [](const char* name) { return eng::makeRef<eng::Texture>(name, name, 10, 10); };
+    auto sprite = eng::Sprite::createWithTexture(picture("fan1"));
+    scene->addChild(sprite);
+    auto fan = eng::Animation::create({picture("fan1"), picture("fan2"), picture("fan3"), picture("fan4")}, 0.1f);
+    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(fan)));
+    // Three whole cycles, from the picture shown before the first step: each
+    // picture stays for six 1/60 s frames, also where a cycle starts again.
+    std::vector<std::pair<std::string, int>> shown;
+    for (int i = 0; i < 72; ++i) {
+        if (i > 0) frames(1);
+        const std::string& name = sprite->getTexture()->name();
+        if (shown.empty() || shown.back().first != name) shown.emplace_back(name, 0);
+        ++shown.back().second;
+    }
+    ASSERT_EQ(shown.size(), 12u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].first, "fan" + std::to_string(i % 4 + 1)) << i;
+        EXPECT_EQ(shown[i].second, 6) << shown[i].first << " at " << i;
+    }
+}

@@ -34,8 +34,16 @@ public:
     int getTag() const { return tag_; }
 
 protected:
+    // True when, since startWithTarget counted `start`, the action was stopped
+    // or started again (a call-back may do either to its own action).
+    bool restartedOrStopped(unsigned start) const { return !target_ || starts_ != start; }
+    unsigned starts() const { return starts_; }
+
     Node* target_ = nullptr;
     int tag_ = -1;
+
+private:
+    unsigned starts_ = 0;
 };
 
 // An action with a fixed duration; update(t) gets the progress 0..1.
@@ -45,14 +53,12 @@ public:
     double step(double dt) override;
     bool isDone() const override;
     double getDuration() const override { return duration_; }
-    double getElapsed() const { return elapsed_; }
     virtual void update(float t) = 0;
 
 protected:
     explicit ActionInterval(double duration) : duration_(duration) {}
     double duration_;
     double elapsed_ = 0;
-    bool firstStep_ = true;
 };
 
 class MoveTo : public ActionInterval {
