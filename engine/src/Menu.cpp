@@ -113,7 +113,9 @@ void Menu::touchMoved(Touch* touch) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::touchEnded(Touch*) {
+void Menu::touchEnded(Touch* touch) {
+    // The end is the finger's last place, whether or not moves came before it.
+    touchMoved(touch);
     tracking_ = false;
     RefPtr<MenuItem> item = std::move(selectedItem_);
     if (!item) return;

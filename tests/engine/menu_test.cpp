@@ -59,6 +59,29 @@ TEST_F(MenuTest, TouchEndingOffEveryItemActivatesNothing) {
     EXPECT_TRUE(owner->clicked.empty());
 }
 
+TEST_F(MenuTest, WithoutMovesActivatesOnlyTheItemUnderTheTouchsEnd) {
+    struct Case {
+        eng::Vec2 began, ended;
+        std::vector<TestItem*> clicked;
+    };
+    const Case cases[] = {
+        {{200, 200}, {210, 190}, {left.get()}},
+        {{200, 200}, {610, 210}, {right.get()}},
+        {{200, 200}, {400, 400}, {}},
+    };
+    for (const auto& c : cases) {
+        owner->clicked.clear();
+        auto& d = eng::Director::instance();
+        d.queueTouch(TouchPhase::Began, 1, c.began);
+        frames(1);
+        d.queueTouch(TouchPhase::Ended, 1, c.ended);
+        frames(1);
+        EXPECT_EQ(owner->clicked, std::vector<eng::Node*>(c.clicked.begin(), c.clicked.end()))
+            << "ended at (" << c.ended.x << ", " << c.ended.y << ")";
+        EXPECT_FALSE(left->isSelected() || right->isSelected());
+    }
+}
+
 TEST_F(MenuTest, ShowsTheItemUnderTheFingerAsSelected) {
     auto& d = eng::Director::instance();
     d.queueTouch(TouchPhase::Began, 1, {200, 200});

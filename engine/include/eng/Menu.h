@@ -60,7 +60,6 @@ public:
 
     Sprite* getNormalImage() const { return normal_.get(); }
     Sprite* getSelectedImage() const { return selected_.get(); }
-    Sprite* getDisabledImage() const { return disabled_.get(); }
 
     void selected() override;
     void unselected() override;
