@@ -48,7 +48,15 @@ void Director::applyPendingScene() {
     if (sceneListener_) sceneListener_(running_.get());
 }
 
-void Director::queueTouch(TouchPhase phase, int id, Vec2 location) { queue_.push_back({phase, id, location}); }
+void Director::stopAnimation() {
+    animating_ = false;
+    queue_.clear();
+    cancelTouchesDown_ = true;
+}
+
+void Director::queueTouch(TouchPhase phase, int id, Vec2 location) {
+    if (animating_) queue_.push_back({phase, id, location});
+}
 
 void Director::step(double dt) {
     Clock::instance().advance(dt);
@@ -57,6 +65,10 @@ void Director::step(double dt) {
     ++frame_;
     scheduler_.beginFrame(frame_);
 
+    if (cancelTouchesDown_) {
+        cancelTouchesDown_ = false;
+        touches_.cancelAll();
+    }
     auto touches = std::move(queue_);
     queue_.clear();
     for (const auto& t : touches) {
@@ -95,6 +107,7 @@ void Director::reset() {
     displayStats_ = false;
     animating_ = true;
     ended_ = false;
+    cancelTouchesDown_ = false;
     frame_ = 0;
     gameTime_ = 0;
 }

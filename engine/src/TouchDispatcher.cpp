@@ -78,6 +78,12 @@ void TouchDispatcher::touchMoved(int id, Vec2 location) { deliver(id, location, 
 void TouchDispatcher::touchEnded(int id, Vec2 location) { deliver(id, location, kEnded); }
 void TouchDispatcher::touchCancelled(int id, Vec2 location) { deliver(id, location, kCancelled); }
 
+void TouchDispatcher::cancelAll() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const auto& a : active_) down.emplace_back(a->touch.id, a->touch.location);
+    for (auto [id, location] : down) touchCancelled(id, location);
+}
+
 void TouchDispatcher::deliver(int id, Vec2 location, int phase) {
     auto it = std::find_if(active_.begin(), active_.end(), [id](const auto& a) { return a->touch.id == id; });
     if (phase == kBegan) {
@@ -114,10 +120,6 @@ void TouchDispatcher::deliver(int id, Vec2 location, int phase) {
     if (phase == kEnded || phase == kCancelled)
         std::erase_if(active_, [id](const auto& a) { return a->touch.id == id; });
     if (dispatching_ == 0) flushPending();
-}
-
-std::size_t TouchDispatcher::handlerCount() const {
-    return std::size_t(std::count_if(handlers_.begin(), handlers_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 void TouchDispatcher::clear() {

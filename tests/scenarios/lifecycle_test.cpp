@@ -52,12 +52,26 @@ TEST(LifecycleTest, RepeatedEventsCountOnce) {
     EXPECT_EQ(countOf(calls(r.audioLog), "resume-music"), 1);
 }
 
-// In the background no frame runs, so a touch waits and the menu does not
-// react until the app is back.
+// In the background no frame runs: the menu does not react.
 TEST(LifecycleTest, NoFramesRunInTheBackground) {
     ScenarioResult r = runScenario("wait 0.5\nbackground\ndown 520 280\nup 520 280\nwait 2\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_THAT(r.trace, ::testing::ElementsAre("0.000 scene MainMenuScene"));
+}
+
+// Touches made in the background are dropped, and a touch still down when
+// the app left is cancelled: the play button does nothing on return.
+TEST(LifecycleTest, TouchesOfTheBackgroundAreNotActedOnAtReturn) {
+    const char* scripts[] = {
+        "wait 0.5\nbackground\ndown 520 280\nup 520 280\nforeground\nwait 2\n",
+        "wait 0.5\ndown 520 280\nbackground\nup 520 280\nforeground\nwait 2\n",
+        "wait 0.5\ndown 520 280\nwait 0.1\nbackground\nwait 0.1\nforeground\nup 520 280\nwait 2\n",
+    };
+    for (const char* script : scripts) {
+        ScenarioResult r = runScenario(script);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_THAT(r.trace, ::testing::ElementsAre("0.000 scene MainMenuScene")) << script;
+    }
 }
 
 }  // namespace

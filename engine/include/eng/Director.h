@@ -50,14 +50,17 @@ public:
     double getAnimationInterval() const { return interval_; }
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
-    void stopAnimation() { animating_ = false; }
+    // Stopped (in the background), no frame runs: touches that have not been
+    // delivered yet and touches that come meanwhile are dropped, and the first
+    // frame after the start cancels the touches that were still down.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     // Ends the application: the host leaves its loop after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    // Touches for the next frame, in window pixels (y up).
+    // Touches for the next frame, in window pixels (y up); dropped while stopped.
     void queueTouch(TouchPhase phase, int id, Vec2 location);
     // One frame of dt seconds. Does nothing but move the clock while stopped
     // or ended; the frame number then stays.
@@ -88,6 +91,7 @@ private:
     std::function<void(Scene*)> sceneListener_;
     double interval_ = 1.0 / 60;
     bool displayStats_ = false, animating_ = true, ended_ = false;
+    bool cancelTouchesDown_ = false;
     std::uint64_t frame_ = 0;
     double gameTime_ = 0;
     Scheduler scheduler_;

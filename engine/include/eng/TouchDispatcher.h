@@ -28,8 +28,9 @@ public:
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id, Vec2 location);
+    // Cancels every touch that is down, where it last was.
+    void cancelAll();
 
-    std::size_t handlerCount() const;
     void clear();
 
 private:
