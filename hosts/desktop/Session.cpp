@@ -130,7 +130,13 @@ void Session::setUpEngine() {
         }
     }
 #endif
-    if (options_.clock) eng::Clock::instance().set(*options_.clock);
+    // A window's frames stop in the background: its seconds follow the real
+    // clock, unless a start was given, which keeps them exact game time.
+    if (options_.clock) {
+        eng::Clock::instance().set(*options_.clock);
+    } else if (!options_.headless) {
+        eng::Clock::instance().followSystemTime();
+    }
     setPace(options_.pace);
 
     const std::string assets = assetFolder();

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "EngineFixture.h"
 
 #include "eng/Renderer.h"
@@ -125,4 +127,23 @@ TEST_F(DirectorTest, RemovingWithCleanupStopsTheSubtreesActionsAndTimers) {
     holder->removeFromParentAndCleanup(true);
     EXPECT_EQ(child->numberOfRunningActions(), 0u);
     EXPECT_FALSE(child->isScheduled(&Recorder::tick));
+}
+
+TEST_F(DirectorTest, ClockRunsOnGameTimeOrFollowsTheSystemClock) {
+    auto& clock = eng::Clock::instance();
+    clock.set(1700000000);
+    frames(60);
+    eng::Director::instance().stopAnimation();
+    eng::Director::instance().step(0.5);  // stopped, the clock still moves on with the steps
+    EXPECT_NEAR(clock.now(), 1700000001.5, 1e-6);
+    EXPECT_EQ(eng::time(nullptr), 1700000001);
+
+    clock.followSystemTime();
+    eng::Director::instance().step(3600);  // an hour of steps does not move the real time
+    const double system = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(clock.now(), system, 60);
+    clock.set(1700000000);  // a set start is game time again
+    eng::Director::instance().step(2);
+    EXPECT_NEAR(clock.now(), 1700000002, 1e-6);
+    clock.reset();
 }
