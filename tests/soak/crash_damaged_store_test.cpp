@@ -24,6 +24,8 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
+// The child's exit status when nobody cannot reach the program or its pictures.
+constexpr int kUnreachable = 125;
 // The menu, play, and the hand-washing stage lost by waiting.
 constexpr const char* kScript = "wait 0.5\ndown 520 280\nup 520 280\nwait 8\n";
 
@@ -45,6 +47,8 @@ GameRun playOn(const TempDir& dir, const std::string& data, bool asNobody) {
         dup2(nullFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
         if (asNobody && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) _exit(126);
+        if (asNobody && (access(LOORUSH_BINARY, X_OK) != 0 || access(LOORUSH_TEST_ASSET_DIR "/images", R_OK | X_OK) != 0))
+            _exit(kUnreachable);
         setenv("HOME", dir.path().c_str(), 1);
         execl(LOORUSH_BINARY, LOORUSH_BINARY, "--headless", "--script", script.c_str(), "--data-dir", data.c_str(),
               "--clock", "1700000000", static_cast<char*>(nullptr));
@@ -70,12 +74,17 @@ class DamagedStoreGameTest : public ::testing::TestWithParam<DamagedStore> {};
 TEST_P(DamagedStoreGameTest, GamePlaysOnAndKeepsWhatCanBeRead) {
     const DamagedStore& c = GetParam();
     if (c.asNobody && geteuid() != 0) GTEST_SKIP() << "becoming another user needs root";
-    TempDir dir;
+    // Nobody gets a folder in /tmp, which every user can enter, whatever TMPDIR says.
+    TempDir dir(c.asNobody ? "/tmp" : "");
     const std::string data = dir.file("data");
     fs::create_directory(data);
     c.damage(data);
     if (c.asNobody) chmod(dir.path().c_str(), 0755);
     GameRun r = playOn(dir, data, c.asNobody);
+    if (c.asNobody && r.exitCode == kUnreachable) {
+        GTEST_SKIP() << "the user nobody cannot run " << LOORUSH_BINARY << " or read " << LOORUSH_TEST_ASSET_DIR
+                     << ": the build or the source folder lies in a folder nobody cannot enter";
+    }
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_THAT(r.err, Not(HasSubstr("Sanitizer")));
     EXPECT_THAT(r.err, Not(HasSubstr("runtime error")));

@@ -75,9 +75,10 @@ int spawnAndWait(const char* binary, const std::vector<std::string>& args, const
 
 }  // namespace
 
-TempDir::TempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/loorush-test-XXXXXX";
+TempDir::TempDir(const std::string& base) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string folder = !base.empty() ? base : tmpdir && *tmpdir ? tmpdir : "/tmp";
+    std::string pattern = folder + "/loorush-test-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary folder");

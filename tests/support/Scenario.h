@@ -46,10 +46,11 @@ ProgramResult runLoorush(const std::vector<std::string>& args);
 // The same for any program of the build, with the same fresh XDG_DATA_HOME.
 ProgramResult runProgram(const char* binary, const std::vector<std::string>& args);
 
-// A temporary folder removed with everything in it when the object goes.
+// A temporary folder removed with everything in it when the object goes; it
+// is made in `base`, or with an empty base in $TMPDIR (else /tmp).
 class TempDir {
 public:
-    TempDir();
+    explicit TempDir(const std::string& base = "");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
