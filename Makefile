@@ -4,6 +4,7 @@
 #   make format   put the C++ files in the style of .clang-format
 #   make install  the game below PREFIX (default /usr/local), honouring DESTDIR
 #   make package  a Debian package of the game in build/release/package/
+#   make web      the browser version, as a static site in build/web/site
 SHELL := /bin/bash
 BUILD_DIR ?= build/release
 ASAN_DIR  ?= build/asan
@@ -24,6 +25,9 @@ TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xd
 PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check
+WEB_PACKAGES := emscripten dpkg-dev cmake make fontconfig fonts-liberation
+WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
+.PHONY: web web-deps web-serve web-test web-bench web-test-deps
 
 # Installs the Debian packages the project needs (as root), or prints the command.
 define install_packages
@@ -134,6 +138,23 @@ format:
 format-check:
 	$(call install_packages,$(FORMAT_PACKAGES))
 	clang-format --dry-run -Werror $(CXX_FILES)
+
+# The browser version: the libraries built once from Debian's source packages
+# (build/web/deps), then the game and its site (build/web/site).
+WEB_DIR ?= build/web
+WEB_SITE := $(WEB_DIR)/site
+web-deps:
+	$(call install_packages,$(WEB_PACKAGES))
+	JOBS=$(JOBS) bash hosts/web/build-deps.sh $(WEB_DIR)/deps
+web: web-deps
+	@[ -f $(WEB_DIR)/game/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
+	  -DLOORUSH_BUILD_TESTS=OFF -DLOORUSH_WEB_DEPS=$(abspath $(WEB_DIR)/deps/prefix) -DLOORUSH_WEB_SITE=$(abspath $(WEB_SITE))
+	cmake --build $(WEB_DIR)/game -j $(JOBS)
+web-test-deps:
+	$(call install_packages,$(WEB_TEST_PACKAGES))
+	cd tests/web && npm ci --no-audit --no-fund
+web-serve: web web-test-deps
+	node tests/web/server.mjs $(WEB_SITE) 8080
 
 clean:
 	rm -rf build

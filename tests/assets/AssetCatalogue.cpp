@@ -43,6 +43,9 @@ const std::vector<std::string>& pictureNames() {
         "gate_key3-1.png", "gate_key3-2.png", "gate_key4-1.png", "gate_key4-2.png", "gate_key5-1.png", "gate_key5-2.png",
         "gate_key6-1.png", "gate_key6-2.png", "gate_key7-1.png", "gate_key7-2.png", "gate_key8-1.png", "gate_key8-2.png",
         "gate_key9-1.png", "gate_key9-2.png",
+        // The browser page's own (its icons, the turn picture, the goodbye screen).
+        "web-icon-192.png", "web-icon-512.png", "web-icon-maskable-512.png", "web-turn-device.png",
+        "web-goodbye.png", "web-play-again.png",
     };
     return names;
 }

@@ -98,7 +98,10 @@ const char* const kInstructions[] = {
     "sc5_smashText.png", "sc6_dryText.png", "sc8_sortText.png",
 };
 
-bool isBackground(const std::string& name) { return name.ends_with("_bg.png") || name == "mm_BG.png"; }
+// A maskable icon fills its whole square too: the phone cuts its shape.
+bool isBackground(const std::string& name) {
+    return name.ends_with("_bg.png") || name == "mm_BG.png" || name == "web-icon-maskable-512.png";
+}
 
 }  // namespace
 

@@ -1,5 +1,14 @@
 #include "AlsaMessages.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace eng::sdl {
+// A page plays through the browser: there is no ALSA to hear from.
+void routeAlsaMessagesToLog() {}
+}  // namespace eng::sdl
+
+#else
+
 #include <alsa/asoundlib.h>
 
 #include <cstdarg>
@@ -30,3 +39,5 @@ void routeAlsaMessagesToLog() {
 }
 
 }  // namespace eng::sdl
+
+#endif

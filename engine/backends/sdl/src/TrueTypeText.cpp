@@ -1,7 +1,9 @@
 #include "eng_sdl/TrueTypeText.h"
 
 #include <SDL_ttf.h>
+#ifndef LOORUSH_FONT_FILE
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,9 @@ Size estimate(const std::string& text, float size) { return {0.55f * size * floa
 
 }  // namespace
 
+#ifdef LOORUSH_FONT_FILE
+std::string resolveFontFile(const std::string&) { return LOORUSH_FONT_FILE; }
+#else
 std::string resolveFontFile(const std::string& family) {
     // A configuration of its own, freed after the one look-up: names are
     // resolved once each, and fontconfig's shared state would never be freed.
@@ -58,6 +63,7 @@ std::string resolveFontFile(const std::string& family) {
     FcConfigDestroy(config);
     return file;
 }
+#endif
 
 int fontPixelSize(float size) { return std::max(1, int(std::lround(size))); }
 

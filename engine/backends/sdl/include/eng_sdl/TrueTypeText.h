@@ -1,6 +1,7 @@
 #pragma once
 // Text measured and drawn with SDL2_ttf. Font names ("Helvetica") are
-// resolved through fontconfig to the installed font that stands for them.
+// resolved through fontconfig to the installed font that stands for them;
+// the browser build has the one font its site ships for every name.
 #include <string>
 
 #include "eng/Geometry.h"

@@ -1,0 +1,121 @@
+#include "BrowserLoop.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+
+#include "WebHost.h"
+#include "eng/UserDefault.h"
+
+namespace {
+
+using eng::sdl::WindowEvent;
+
+constexpr double kStepSeconds = 1.0 / 60;
+// Behind by more than this (a busy phone), the loop gives up catching up.
+constexpr double kMaxLagSeconds = 0.25;
+constexpr const char* kCanvas = "#canvas";
+
+double secondsNow() { return emscripten_get_now() / 1000.0; }
+
+std::optional<eng::TouchPhase> touchPhase(WindowEvent::Kind kind) {
+    switch (kind) {
+        case WindowEvent::Kind::TouchBegan: return eng::TouchPhase::Began;
+        case WindowEvent::Kind::TouchMoved: return eng::TouchPhase::Moved;
+        case WindowEvent::Kind::TouchEnded: return eng::TouchPhase::Ended;
+        case WindowEvent::Kind::TouchCancelled: return eng::TouchPhase::Cancelled;
+        default: return std::nullopt;
+    }
+}
+
+// Keeping the default action of a lost-context event would stop the browser
+// from ever restoring the context.
+EM_BOOL onContextLost(int, const void*, void* loop) {
+    *static_cast<bool*>(loop) = true;
+    return EM_TRUE;
+}
+
+}  // namespace
+
+BrowserLoop::BrowserLoop(WebGame& game) : game_(game), pacer_(kStepSeconds, kMaxLagSeconds) {}
+
+BrowserLoop::~BrowserLoop() {
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+}
+
+bool BrowserLoop::open(std::string& error) {
+    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, error);
+    if (!window_) return false;
+    emscripten_set_webglcontextlost_callback(kCanvas, &contextLost_, EM_FALSE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, &contextRestored_, EM_FALSE, onContextLost);
+    pacer_.restart(secondsNow());
+    return true;
+}
+
+void BrowserLoop::frame() {
+    if (finished_) return;
+    if (contextRestored_) reopenWindow();
+    while (auto e = window_->poll()) handle(*e);
+    if (background_) return;
+
+    auto& director = eng::Director::instance();
+    const int steps = pacer_.stepsDue(secondsNow());
+    for (int i = 0; i < steps && !game_.ended(); ++i) director.mainLoop(kStepSeconds);
+
+    auto& store = eng::UserDefault::instance();
+    if (store.flushCount() != flushesKept_) {
+        flushesKept_ = store.flushCount();
+        webhost::keepStore();
+    }
+    if (game_.ended()) {
+        finish();
+        return;
+    }
+    if (steps > 0 && !contextLost_) {
+        director.setRenderer(&window_->renderer());
+        director.drawScene();
+        director.setRenderer(nullptr);
+    }
+}
+
+void BrowserLoop::setBackground(bool on) {
+    if (on == background_ || finished_) return;
+    background_ = on;
+    if (on) {
+        game_.background();
+    } else {
+        game_.foreground();
+        pacer_.restart(secondsNow());
+    }
+}
+
+void BrowserLoop::handle(const WindowEvent& e) {
+    if (auto phase = touchPhase(e.kind)) eng::Director::instance().queueTouch(*phase, 0, e.location);
+    // The page reports hiding and showing itself, at once, through
+    // setBackground; SDL's copies of those arrive only with the next frame.
+}
+
+// A restored WebGL context has none of the old textures or programs: the
+// window and its renderer are made anew and the pictures load again as drawn.
+void BrowserLoop::reopenWindow() {
+    contextRestored_ = false;
+    contextLost_ = false;
+    window_.reset();
+    std::string error;
+    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, error);
+    if (!window_) {
+        std::fprintf(stderr, "loorush: cannot draw again after the graphics context came back: %s\n", error.c_str());
+        finish();
+        return;
+    }
+    game_.surfaceRecreated();
+}
+
+void BrowserLoop::finish() {
+    finished_ = true;
+    game_.stop();
+    window_.reset();
+    webhost::showGoodbye();
+}

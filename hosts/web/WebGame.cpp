@@ -1,0 +1,64 @@
+#include "WebGame.h"
+
+#include "WebHost.h"
+#include "app/StartupGlue.h"
+#include "bridge/HostBridge.h"
+#include "eng/Engine.h"
+#include "eng_sdl/MixerAudio.h"
+#include "eng_sdl/TrueTypeText.h"
+
+namespace {
+
+// Where the site's preloaded files and the browser's storage appear in the
+// program's file system (the page mounts the store's folder).
+constexpr const char* kImages = "/assets/images";
+constexpr const char* kSounds = "/assets/sounds";
+constexpr const char* kStoreFile = "/save/store.json";
+
+}  // namespace
+
+WebGame::~WebGame() { stop(); }
+
+void WebGame::start() {
+    if (started_) return;
+    eng::sdl::useTrueTypeTextMeasure();
+    eng::TextureCache::instance().setSearchPath(kImages);
+    auto& audio = eng::AudioEngine::instance();
+    audio.setSearchPath(kSounds);
+    audio.setBackend(eng::sdl::openMixerAudio());
+    audio.setRecording(false);
+    audio.setListener(webhost::audioListener());
+    eng::UserDefault::instance().setFilePath(kStoreFile);
+    HostBridge::setReceiver(webhost::receive);
+    started_ = true;
+
+    startupGlue::libraryLoaded(nullptr);  // no virtual machine to record
+    eng::Size size = surfaceSize();
+    startupGlue::surfaceCreated(int(size.width), int(size.height));
+}
+
+void WebGame::background() {
+    if (!started_ || inBackground_) return;
+    inBackground_ = true;
+    if (auto* app = eng::Application::instance()) app->applicationDidEnterBackground();
+}
+
+void WebGame::foreground() {
+    if (!started_ || !inBackground_) return;
+    inBackground_ = false;
+    if (auto* app = eng::Application::instance()) app->applicationWillEnterForeground();
+}
+
+void WebGame::surfaceRecreated() {
+    eng::Size size = surfaceSize();
+    if (started_) startupGlue::surfaceCreated(int(size.width), int(size.height));
+}
+
+void WebGame::stop() {
+    if (!started_) return;
+    started_ = false;
+    HostBridge::setReceiver(nullptr);
+    eng::AudioEngine::instance().setListener(nullptr);
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().setBackend(nullptr);
+}

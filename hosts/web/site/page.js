@@ -1,0 +1,81 @@
+// The page around the game: download progress, the background (a hidden page
+// or the turn picture), full screen on the first touch, links in a new tab,
+// the goodbye picture with play again, and the service worker for offline.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var progress = document.getElementById('progress');
+  var goodbye = document.getElementById('goodbye');
+  var portrait = window.matchMedia('(orientation: portrait)');
+  var running = false;
+
+  // The data packager reports "Downloading data... (loaded/total)".
+  function showStatus(text) {
+    var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (parts && Number(parts[2]) > 0) progress.style.width = (100 * Number(parts[1]) / Number(parts[2])) + '%';
+  }
+
+  function reportBackground() {
+    if (running) Module._loorush_set_background(document.hidden || portrait.matches ? 1 : 0);
+  }
+
+  // Browsers allow full screen only from a touch or click.
+  function enterFullScreen() {
+    var root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+  }
+
+  function isOpenable(url) {
+    try {
+      var protocol = new URL(url).protocol;
+      return protocol === 'https:' || protocol === 'http:' || protocol === 'mailto:';
+    } catch (e) {
+      return false;
+    }
+  }
+
+  window.Module = {
+    canvas: canvas,
+    setStatus: showStatus,
+    postRun: function () {
+      running = true;
+      loading.hidden = true;
+      reportBackground();
+    },
+    loorushPage: {
+      // The game's own tab never navigates away.
+      openLink: function (url) {
+        if (!isOpenable(url)) {
+          console.warn('Loo Rush does not open "' + url + '": only http, https and mailto links are opened.');
+          return;
+        }
+        window.open(url, '_blank', 'noopener,noreferrer');
+      },
+      goodbye: function () {
+        running = false;
+        canvas.hidden = true;
+        goodbye.hidden = false;
+        if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+      },
+    },
+  };
+
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+  document.addEventListener('visibilitychange', reportBackground);
+  portrait.addEventListener('change', reportBackground);
+  canvas.addEventListener('pointerdown', enterFullScreen, { once: true });
+  document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // No pinch or double-tap zoom, nor scrolling, whatever the browser.
+  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('Loo Rush will not work offline: ' + e);
+      });
+    });
+  }
+})();
