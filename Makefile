@@ -155,6 +155,10 @@ web-test-deps:
 	cd tests/web && npm ci --no-audit --no-fund
 web-serve: web web-test-deps
 	node tests/web/server.mjs $(WEB_SITE) 8080
+# In Debian's chromium, beside the desktop program's pictures of the same moments.
+web-test: build web web-test-deps
+	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
+	  node --test --test-reporter=spec
 
 clean:
 	rm -rf build

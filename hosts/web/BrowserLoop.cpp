@@ -62,7 +62,7 @@ void BrowserLoop::frame() {
 
     auto& director = eng::Director::instance();
     const int steps = pacer_.stepsDue(secondsNow());
-    for (int i = 0; i < steps && !game_.ended(); ++i) director.mainLoop(kStepSeconds);
+    for (int i = 0; i < steps && !game_.ended(); ++i) director.step(kStepSeconds);
 
     auto& store = eng::UserDefault::instance();
     if (store.flushCount() != flushesKept_) {
@@ -73,11 +73,7 @@ void BrowserLoop::frame() {
         finish();
         return;
     }
-    if (steps > 0 && !contextLost_) {
-        director.setRenderer(&window_->renderer());
-        director.drawScene();
-        director.setRenderer(nullptr);
-    }
+    if (steps > 0 && !contextLost_) director.draw(window_->renderer());
 }
 
 void BrowserLoop::setBackground(bool on) {

@@ -60,5 +60,9 @@ void WebGame::stop() {
     HostBridge::setReceiver(nullptr);
     eng::AudioEngine::instance().setListener(nullptr);
     eng::Director::instance().reset();
-    eng::AudioEngine::instance().setBackend(nullptr);
+    // The sound device stays open, silent: closing the browser's audio
+    // context would fail a resume that a touch may still have pending.
+    auto& audio = eng::AudioEngine::instance();
+    audio.stopAllEffects();
+    audio.pauseBackgroundMusic();
 }

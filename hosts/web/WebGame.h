@@ -19,8 +19,8 @@ public:
     void foreground();
     // The drawing context was made again: the engine's own state is restored.
     void surfaceRecreated();
-    // The game asked to end (Exit, yes): the scene, the sound and every
-    // listener are taken down.
+    // The game asked to end (Exit, yes): the scene and every listener are
+    // taken down and the sound stops.
     void stop();
 
     eng::Size surfaceSize() const { return {1024, 768}; }

@@ -20,6 +20,8 @@ export async function launch(device) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM, headless: true, args, ...device,
   });
+  // Nothing leaves this machine: links the game opens stop at their request.
+  await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort('blockedbyclient'));
   return {
     context,
     async close() {

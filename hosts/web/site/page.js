@@ -58,6 +58,8 @@
         canvas.hidden = true;
         goodbye.hidden = false;
         if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+        // SDL's audio context, silent now, stops asking for sound.
+        if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend().catch(function () {});
       },
     },
   };

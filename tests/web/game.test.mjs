@@ -1,0 +1,202 @@
+// The browser version played in Debian's chromium at a phone's and a
+// tablet's size, with touches on the canvas as a child plays.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { PHONE, TABLET } from './browser.mjs';
+import {
+  PLAY, SOUND_SWITCH, desktopShot, differenceFrom, load, openGame, rubHands, sounds, startServer, tap,
+  waitForSound,
+} from './game.mjs';
+
+// Mean difference (0-255) below which the page shows the desktop's picture;
+// the menu against the stage differs by about 60.
+const SAME_PICTURE = 16;
+const INTRO_SECONDS = 1.6;  // the instruction's fly-through before the stage's timer starts
+
+const MORE_GAMES = [170, 345];
+const EXIT = [170, 125];
+const YES = [410, 230];
+
+let server, url, menuShot, stageShot;
+
+before(async () => {
+  ({ server, url } = await startServer());
+  menuShot = desktopShot('wait 3');
+  stageShot = desktopShot(`wait 0.5\ndown ${PLAY.join(' ')}\nwait 0.05\nup ${PLAY.join(' ')}\nwait ${INTRO_SECONDS + 0.4}`);
+});
+after(() => server.close());
+
+// Each test plays in a fresh browser profile and ends with no page errors.
+async function playing(device, body) {
+  const game = await openGame(device, url);
+  try {
+    await body(game);
+    assert.deepEqual(game.errors, [], 'page errors');
+  } finally {
+    await game.browser.close();
+  }
+}
+
+// Taps Play and waits for the stage's timer to start.
+async function startStage(game) {
+  const from = game.console.length;
+  await tap(game, PLAY);
+  await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
+  await game.page.waitForTimeout((INTRO_SECONDS + 0.2) * 1000);
+  return from;
+}
+
+// Rubs the hands and waits for the stage's success, which no failure came before.
+async function winStage(game, from) {
+  await rubHands(game, 1.6);
+  await waitForSound(game, / effect sound_Success\.ogg /, from);
+  const heard = sounds(game, from);
+  const won = heard.findIndex((e) => e.includes('sound_Success'));
+  assert.ok(!heard.slice(0, won).some((e) => e.includes('sound_Failed')), 'the stage was lost first');
+}
+
+for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
+  describe(`at a ${name}'s size`, () => {
+    test('the main menu is drawn as on the desktop', () => playing(device, async (game) => {
+      await game.page.waitForTimeout(2000);
+      assert.ok(await differenceFrom(game, menuShot) < SAME_PICTURE);
+      assert.ok(await differenceFrom(game, stageShot) > 3 * SAME_PICTURE, 'the comparison tells pictures apart');
+    }));
+
+    test('Play leads to the hand-washing stage, which rubbing wins', () => playing(device, async (game) => {
+      const from = await startStage(game);
+      assert.ok(await differenceFrom(game, stageShot) < SAME_PICTURE);
+      await winStage(game, from);
+    }));
+
+    test('the sound switch tapped off is still off after a reload', () => playing(device, async (game) => {
+      await tap(game, SOUND_SWITCH);
+      await game.page.waitForTimeout(500);
+      await load(game);
+      const from = await startStage(game);
+      assert.deepEqual(sounds(game, from).filter((e) => e.includes(' effect ')), [], 'effects played');
+    }));
+
+    test('the game starts again offline from the service worker', async () => {
+      const own = await startServer();  // stopped half-way: the network is off
+      const game = await openGame(device, own.url);
+      try {
+        await game.page.evaluate(() => navigator.serviceWorker.ready);
+        await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        own.server.closeAllConnections();
+        await new Promise((done) => own.server.close(done));
+        await load(game);
+        await game.page.waitForTimeout(1000);
+        assert.ok(await differenceFrom(game, menuShot) < SAME_PICTURE);
+        assert.deepEqual(game.errors, [], 'page errors');
+      } finally {
+        await game.browser.close();
+      }
+    });
+
+    test('chromium finds the page installable', () => playing(device, async (game) => {
+      const cdp = await game.browser.context.newCDPSession(game.page);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+    }));
+
+    test('portrait shows the turn picture and pauses the game until turned back', () => playing(device, async (game) => {
+      const landscape = game.page.viewportSize();
+      const from = await startStage(game);
+      await game.page.setViewportSize({ width: landscape.height, height: landscape.width });
+      await waitForSound(game, / pause-music$/, from);
+      assert.ok(await game.page.isVisible('#turn img'));
+      await game.page.waitForTimeout(4000);  // longer than the stage's time
+      await game.page.setViewportSize(landscape);
+      await waitForSound(game, / resume-music$/, from);
+      assert.ok(!(await game.page.isVisible('#turn img')));
+      await winStage(game, from);
+    }));
+
+    test('a hidden page pauses the music and the stage', () => playing(device, async (game) => {
+      const from = await startStage(game);
+      const setHidden = (hidden) => game.page.evaluate((on) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => on });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (on ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await setHidden(true);
+      await waitForSound(game, / pause-music$/, from);
+      await game.page.waitForTimeout(4000);  // longer than the stage's time
+      assert.ok(!sounds(game, from).some((e) => e.includes('sound_Failed')), 'the stage ran on while hidden');
+      await setHidden(false);
+      await waitForSound(game, / resume-music$/, from);
+      await winStage(game, from);
+    }));
+
+    test('a lost WebGL context is recovered', () => playing(device, async (game) => {
+      const context = (action) => game.page.evaluate((what) => {
+        // A lost context gives no extension: the one got before restores it.
+        if (what === 'lose') {
+          const canvas = document.getElementById('canvas');
+          const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+          window.loseContext = gl.getExtension('WEBGL_lose_context');
+          window.loseContext.loseContext();
+        } else {
+          window.loseContext.restoreContext();
+        }
+      }, action);
+      await context('lose');
+      await game.page.waitForTimeout(500);
+      assert.ok(await differenceFrom(game, menuShot) > SAME_PICTURE, 'the context was not lost');
+      await context('restore');
+      await game.page.waitForTimeout(1500);
+      assert.ok(await differenceFrom(game, menuShot) < SAME_PICTURE);
+    }));
+  });
+}
+
+describe('the page', () => {
+  test('Exit, yes shows the goodbye picture, and play again starts anew', () => playing(TABLET, async (game) => {
+    await tap(game, EXIT);
+    await game.page.waitForTimeout(500);
+    await tap(game, YES);
+    await game.page.waitForSelector('#goodbye img', { state: 'visible' });
+    assert.ok(!(await game.page.isVisible('#canvas')));
+    const from = game.console.length;
+    await game.page.click('#again');
+    await waitForSound(game, / music sound_MainMenu\.ogg$/, from);
+    assert.ok(await game.page.isVisible('#canvas'));
+  }));
+
+  test('More games opens in a new tab and the game stays', () => playing(TABLET, async (game) => {
+    const tab = game.browser.context.waitForEvent('page');
+    const elsewhere = game.browser.context.waitForEvent('request', (r) => !r.url().startsWith(url));
+    await tap(game, MORE_GAMES);
+    assert.notEqual(await tab, game.page);
+    assert.match((await elsewhere).url(), /^https:\/\//);
+    assert.equal(game.page.url(), url + '?trace');
+  }));
+
+  test('without IndexedDB the game plays, saying once that it does not save', () => playing(TABLET, async (game) => {
+    await game.page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+    await load(game);
+    await tap(game, SOUND_SWITCH);
+    await startStage(game);
+    const notes = game.console.filter((line) => line.text.includes('plays without saving'));
+    assert.equal(notes.length, 1);
+  }));
+
+  test('a second tab plays without saving and leaves the first tab\'s save alone', () => playing(TABLET, async (game) => {
+    const second = await game.browser.context.newPage();
+    const notes = [];
+    second.on('console', (message) => notes.push(message.text()));
+    await second.goto(url);
+    await second.waitForFunction(() => document.getElementById('loading').hidden);
+    assert.ok(notes.some((text) => text.includes('open in another tab')));
+    // The second tab switches the sound off; the first tab's save keeps it on.
+    const secondGame = { ...game, page: second, console: [], cdp: null };
+    await tap(secondGame, SOUND_SWITCH);
+    await second.waitForTimeout(500);
+    await second.close();
+    await load(game);
+    await game.page.waitForTimeout(500);
+    const from = await startStage(game);
+    assert.ok(sounds(game, from).some((e) => e.includes('effect sound_ButtonClick')), 'the sound is off');
+  }));
+});
