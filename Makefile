@@ -156,7 +156,7 @@ web-test-deps:
 web-serve: web web-test-deps
 	node tests/web/server.mjs $(WEB_SITE) 8080
 # In Debian's chromium, beside the desktop program's pictures of the same moments.
-web-test: build web web-test-deps
+web-test: game web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
 	  node --test --test-reporter=spec
 
