@@ -16,6 +16,8 @@ constexpr double kStepSeconds = 1.0 / 60;
 // Behind by more than this (a busy phone), the loop gives up catching up.
 constexpr double kMaxLagSeconds = 0.25;
 constexpr const char* kCanvas = "#canvas";
+// SDL's GL renderer draws with the page's WebGL.
+constexpr auto kWebGl = eng::sdl::RendererChoice::Gl;
 
 double secondsNow() { return emscripten_get_now() / 1000.0; }
 
@@ -46,7 +48,7 @@ BrowserLoop::~BrowserLoop() {
 }
 
 bool BrowserLoop::open(std::string& error) {
-    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, error);
+    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, kWebGl, error);
     if (!window_) return false;
     emscripten_set_webglcontextlost_callback(kCanvas, &contextLost_, EM_FALSE, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, &contextRestored_, EM_FALSE, onContextLost);
@@ -100,7 +102,7 @@ void BrowserLoop::reopenWindow() {
     contextLost_ = false;
     window_.reset();
     std::string error;
-    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, error);
+    window_ = eng::sdl::Window::open("Loo Rush", game_.surfaceSize(), false, kWebGl, error);
     if (!window_) {
         std::fprintf(stderr, "loorush: cannot draw again after the graphics context came back: %s\n", error.c_str());
         finish();

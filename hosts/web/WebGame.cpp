@@ -25,7 +25,8 @@ void WebGame::start() {
     eng::TextureCache::instance().setSearchPath(kImages);
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(kSounds);
-    audio.setBackend(eng::sdl::openMixerAudio());
+    // Opening the browser's audio takes no time: no thread to open it on.
+    audio.setBackend(eng::sdl::MixerAudio::open());
     audio.setRecording(false);
     audio.setListener(webhost::audioListener());
     eng::UserDefault::instance().setFilePath(kStoreFile);
