@@ -10,7 +10,7 @@
 #include <string>
 
 #include "WebGame.h"
-#include "eng_sdl/FramePacer.h"
+#include "eng/FramePacer.h"
 #include "eng_sdl/Window.h"
 
 class BrowserLoop {
@@ -36,7 +36,7 @@ private:
 
     WebGame& game_;
     std::unique_ptr<eng::sdl::Window> window_;
-    eng::sdl::FramePacer pacer_;
+    eng::FramePacer pacer_;
     std::size_t flushesKept_ = 0;
     bool background_ = false;
     bool contextLost_ = false;

@@ -21,6 +21,7 @@ WebGame::~WebGame() { stop(); }
 
 void WebGame::start() {
     if (started_) return;
+    eng::setLogSink(webhost::logSink());
     eng::sdl::useTrueTypeTextMeasure();
     eng::TextureCache::instance().setSearchPath(kImages);
     auto& audio = eng::AudioEngine::instance();

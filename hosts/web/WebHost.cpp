@@ -1,44 +1,37 @@
 #include "WebHost.h"
 
 #include <emscripten.h>
-#include <jansson.h>
 
-#include <cstdio>
-#include <memory>
+#include "eng/Log.h"
+#include "gate/GrownUpsGate.h"
+#include "gate/LeavingLink.h"
 
 // The page's side of each call is in site/page.js (Module.loorushPage) and
 // storage.js (Module.loorushStorage).
+EM_JS(bool, pageCanOpen, (const char* url, bool allowMail), {
+    return Module.loorushPage.canOpen(UTF8ToString(url), allowMail);
+});
 EM_JS(void, pageOpenLink, (const char* url), { Module.loorushPage.openLink(UTF8ToString(url)); });
 EM_JS(void, pageKeepStore, (), { Module.loorushStorage.keep(); });
 EM_JS(void, pageShowGoodbye, (), { Module.loorushPage.goodbye(); });
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
+EM_JS(void, consoleLog, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(void, consoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
 namespace webhost {
 
-namespace {
-
-struct JsonDeleter {
-    void operator()(json_t* j) const { json_decref(j); }
-};
-
-std::string stringMember(json_t* object, const char* key) {
-    const char* text = json_string_value(json_object_get(object, key));
-    return text ? text : "";
-}
-
-// Where the grown-ups' gate will stand: the link opens only after its answer.
-void openLink(const std::string& url) { pageOpenLink(url.c_str()); }
-
-}  // namespace
-
+// A link the page can open waits for the grown-ups' gate; only its answer
+// opens it, in a new tab.
 void receive(const std::string& json) {
-    std::unique_ptr<json_t, JsonDeleter> message(json_loads(json.c_str(), 0, nullptr));
-    const std::string method = stringMember(message.get(), "calling_method_name");
-    if (method == "openUrl") {
-        openLink(stringMember(json_object_get(message.get(), "calling_method_params"), "url"));
-    } else if (method == "showFeedbackMenu") {
-        openLink(LOORUSH_FEEDBACK_URL);
+    std::optional<LeavingLink> leaving = leavingLink(json, LOORUSH_FEEDBACK_URL);
+    if (!leaving) return;
+    const std::string& url = leaving->url;
+    if (!pageCanOpen(url.c_str(), leaving->feedback)) {
+        eng::logProblem("not opening '%s': only http%s links are opened", url.c_str(),
+                        leaving->feedback ? ", https and mailto" : " and https");
+        return;
     }
+    GrownUpsGate::ask(url, [](const std::string& link) { pageOpenLink(link.c_str()); });
 }
 
 void keepStore() { pageKeepStore(); }
@@ -47,7 +40,18 @@ void showGoodbye() { pageShowGoodbye(); }
 
 std::function<void(const eng::AudioEvent&)> audioListener() {
     if (!pageWantsTrace()) return nullptr;
-    return [](const eng::AudioEvent& e) { std::printf("loorush audio: %s\n", eng::formatAudioEvent(e).c_str()); };
+    return [](const eng::AudioEvent& e) { consoleLog(("loorush audio: " + eng::formatAudioEvent(e)).c_str()); };
+}
+
+eng::LogSink logSink() {
+    const bool trace = pageWantsTrace();
+    return [trace](eng::LogLevel level, const std::string& line) {
+        if (level == eng::LogLevel::Problem) {
+            consoleError(("loorush: " + line).c_str());
+        } else if (trace) {
+            consoleLog(("loorush log: " + line).c_str());
+        }
+    };
 }
 
 }  // namespace webhost

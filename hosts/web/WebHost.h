@@ -1,16 +1,18 @@
 #pragma once
 // The page around the game, as the C++ side sees it: host messages from the
 // game (links), the store to be kept once the game has flushed it, the
-// goodbye picture, and the trace of sounds the page's address can ask for.
+// goodbye picture, the engine's log, and the trace the page's address can
+// ask for.
 #include <functional>
 #include <string>
 
 #include "eng/Audio.h"
+#include "eng/Log.h"
 
 namespace webhost {
 
 // The game's host messages: store links and the feedback address open in a
-// new tab; advertisements are not shown.
+// new tab once a grown-up has answered the gate; advertisements are not shown.
 void receive(const std::string& json);
 
 // The game flushed its store: the page copies the store's folder into the
@@ -23,5 +25,9 @@ void showGoodbye();
 // With "?trace" in the page's address, each sound event goes to the console
 // as "loorush audio: ..."; null otherwise.
 std::function<void(const eng::AudioEvent&)> audioListener();
+
+// Problems to the console as errors ("loorush: ..."); with "?trace", the
+// other lines too ("loorush log: ...").
+eng::LogSink logSink();
 
 }  // namespace webhost

@@ -16,6 +16,25 @@ const INTRO_SECONDS = 1.6;  // the instruction's fly-through before the stage's 
 const MORE_GAMES = [170, 345];
 const EXIT = [170, 125];
 const YES = [410, 230];
+const GATE_BACK = [505, 150];
+const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+
+// The gate's keys: 1 2 3 4 5 over 6 7 8 9 0.
+function gateKey(digit) {
+  const place = (digit + 9) % 10;
+  return [505 + ((place % 5) - 2) * 116, place < 5 ? 362 : 250];
+}
+
+// The digits the gate on screen asks for, as its log line words them.
+async function askedDigits(game, from) {
+  const end = Date.now() + 10000;
+  for (;;) {
+    const line = game.console.slice(from).find((l) => l.text.startsWith("loorush log: Grown-ups' gate asks: "));
+    if (line) return line.text.split(': ').pop().split(', ').map((word) => NUMBER_WORDS.indexOf(word));
+    if (Date.now() > end) throw new Error('no gate was shown');
+    await game.page.waitForTimeout(50);
+  }
+}
 
 let server, url, menuShot, stageShot;
 
@@ -164,12 +183,24 @@ describe('the page', () => {
     assert.ok(await game.page.isVisible('#canvas'));
   }));
 
-  test('More games opens in a new tab and the game stays', () => playing(TABLET, async (game) => {
-    const tab = game.browser.context.waitForEvent('page');
-    const elsewhere = game.browser.context.waitForEvent('request', (r) => !r.url().startsWith(url));
+  test('More games opens in a new tab only after the grown-ups\' gate', () => playing(TABLET, async (game) => {
+    const leaving = [];
+    game.browser.context.on('request', (r) => { if (!r.url().startsWith(url)) leaving.push(r.url()); });
+    // A child taps the link, then Back: nothing opens.
     await tap(game, MORE_GAMES);
+    await askedDigits(game, 0);
+    await tap(game, GATE_BACK);
+    await game.page.waitForTimeout(500);
+    assert.deepEqual(leaving, []);
+    // A grown-up reads the question and taps its digits.
+    const from = game.console.length;
+    await tap(game, MORE_GAMES);
+    const tab = game.browser.context.waitForEvent('page');
+    for (const digit of await askedDigits(game, from)) await tap(game, gateKey(digit));
     assert.notEqual(await tab, game.page);
-    assert.match((await elsewhere).url(), /^https:\/\//);
+    await game.page.waitForTimeout(500);
+    assert.equal(leaving.length, 1);
+    assert.match(leaving[0], /^https:\/\//);
     assert.equal(game.page.url(), url + '?trace');
   }));
 

@@ -27,14 +27,6 @@
     root.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
   }
 
-  function isOpenable(url) {
-    try {
-      var protocol = new URL(url).protocol;
-      return protocol === 'https:' || protocol === 'http:' || protocol === 'mailto:';
-    } catch (e) {
-      return false;
-    }
-  }
 
   window.Module = {
     canvas: canvas,
@@ -45,14 +37,17 @@
       reportBackground();
     },
     loorushPage: {
-      // The game's own tab never navigates away.
-      openLink: function (url) {
-        if (!isOpenable(url)) {
-          console.warn('Loo Rush does not open "' + url + '": only http, https and mailto links are opened.');
-          return;
+      // An http(s) link, or a mailto: one where allowed, written as the browser reads it.
+      canOpen: function (url, allowMail) {
+        try {
+          var protocol = new URL(url).protocol;
+          return protocol === 'https:' || protocol === 'http:' || (allowMail && protocol === 'mailto:');
+        } catch (e) {
+          return false;
         }
-        window.open(url, '_blank', 'noopener,noreferrer');
       },
+      // In a new tab: the game's own tab never navigates away.
+      openLink: function (url) { window.open(url, '_blank', 'noopener,noreferrer'); },
       goodbye: function () {
         running = false;
         canvas.hidden = true;
