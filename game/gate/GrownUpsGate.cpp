@@ -1,5 +1,6 @@
 #include "gate/GrownUpsGate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -153,7 +154,7 @@ void GrownUpsGate::showQuestion() {
 
 void GrownUpsGate::keyPressed(eng::Node* sender) {
     GameConf::playEffectt("sound_ButtonClick.wav");
-    if (waiting() || entered_.size() >= GateQuestion::kDigits) return;
+    if (entered_.size() >= GateQuestion::kDigits) return;  // a second touch in the frame that closed it
     entered_.push_back(sender->getTag());
     slotLabels_[entered_.size() - 1]->setString(std::to_string(sender->getTag()));
     if (entered_.size() < GateQuestion::kDigits) return;

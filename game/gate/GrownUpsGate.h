@@ -8,6 +8,7 @@
 // it and opens nothing. While a gate is up, further requests are dropped.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "eng/Engine.h"
 #include "gate/GateQuestion.h"

@@ -27,7 +27,8 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
 TEST(OptionsTest, EveryOptionReachesItsField) {
     ParsedOptions p = parse({"--window", "800x600", "--data-dir", "/d", "--mute", "--headless", "--fullscreen",
                              "--script", "s.txt", "--clock", "1700000000.25", "--host-log", "h", "--audio-log", "a",
-                             "--trace", "t", "--log", "l", "--pace", "relaxed", "--renderer", "canvas"});
+                             "--trace", "t", "--log", "l", "--pace", "relaxed", "--renderer", "canvas",
+                             "--link-log", "k"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
     const Options& o = p.options;
     EXPECT_EQ(o.width, 800);
@@ -42,6 +43,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.hostLog, "h");
     EXPECT_EQ(o.audioLog, "a");
     EXPECT_EQ(o.trace, "t");
+    EXPECT_EQ(o.linkLog, "k");
     EXPECT_EQ(o.log, "l");
     EXPECT_EQ(o.pace, Pace::Relaxed);
     EXPECT_EQ(o.renderer, RendererOption::Canvas);
@@ -108,7 +110,7 @@ TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText("/data/loorush", "/usr/share/games/loorush");
     for (const char* option : {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless",
                                "      --fullscreen", "      --script FILE", "      --clock SECONDS",
-                               "      --host-log FILE", "      --audio-log FILE", "      --trace FILE",
+                               "      --host-log FILE", "      --audio-log FILE", "      --trace FILE", "      --link-log FILE",
                                "      --log FILE", "      --pace normal|relaxed", "      --renderer auto|gl|canvas",
                                "  -v, --verbose", "  -h, --help", "      --version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;

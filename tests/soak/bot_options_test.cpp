@@ -11,7 +11,7 @@ using Outcome = ParsedBotOptions::Outcome;
 
 TEST(BotOptionsTest, ReadsEveryOption) {
     ParsedBotOptions p = parseBotOptions({"--policy", "mixed", "--stages", "400", "--seed", "18446744073709551615",
-                                          "--window", "1280x720", "--data-dir", "/tmp/x"});
+                                          "--window", "1280x720", "--data-dir", "/tmp/x", "--pace", "relaxed"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
     EXPECT_EQ(p.options.policy, PolicyKind::Mixed);
     EXPECT_EQ(p.options.stages, 400);
@@ -19,6 +19,7 @@ TEST(BotOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(p.options.width, 1280);
     EXPECT_EQ(p.options.height, 720);
     EXPECT_EQ(p.options.dataDir, "/tmp/x");
+    EXPECT_EQ(p.options.pace, Pace::Relaxed);
 }
 
 TEST(BotOptionsTest, DefaultsAreTheDesignWindowAndAFreshFolder) {
@@ -27,6 +28,7 @@ TEST(BotOptionsTest, DefaultsAreTheDesignWindowAndAFreshFolder) {
     EXPECT_EQ(p.options.width, 1024);
     EXPECT_EQ(p.options.height, 768);
     EXPECT_EQ(p.options.dataDir, "");
+    EXPECT_EQ(p.options.pace, Pace::Normal);
 }
 
 TEST(BotOptionsTest, HelpWinsOverEverythingAfterIt) {
@@ -63,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "'--seed'"},
         BadArguments{"WindowWithoutHeight", {"--policy", "idle", "--stages", "3", "--window", "1024"},
                      "'--window': '1024'"},
+        BadArguments{"UnknownPace", {"--policy", "idle", "--stages", "3", "--pace", "slow"},
+                     "'--pace': 'slow' is not one of normal, relaxed"},
         BadArguments{"WindowTooSmall", {"--policy", "idle", "--stages", "3", "--window", "10x10"}, "'--window'"},
         BadArguments{"WindowTooLarge", {"--policy", "idle", "--stages", "3", "--window", "99999x768"},
                      "'--window'"},

@@ -1,5 +1,6 @@
 // The bot against the real game: the perfect player wins everything at both
-// window shapes, the idle one loses everything, and bad arguments stop it.
+// window shapes and at the relaxed pace, the idle one loses everything, and
+// bad arguments stop it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 struct Window {
     const char* name;
     const char* size;
+    const char* pace = "normal";
 };
 void PrintTo(const Window& w, std::ostream* os) { *os << w.size; }
 
@@ -19,7 +21,8 @@ class PerfectBotTest : public ::testing::TestWithParam<Window> {};
 
 TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
     // Seed 9 draws every stage's harder variant at least seven times in 150 stages.
-    BotRunResult r = runBot({"--policy", "perfect", "--stages", "150", "--seed", "9", "--window", GetParam().size});
+    BotRunResult r = runBot({"--policy", "perfect", "--stages", "150", "--seed", "9", "--window", GetParam().size,
+                              "--pace", GetParam().pace});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.summary, "stages 150 won 150 lost 0 games 1 best 150");
     ASSERT_EQ(r.rows.size(), 15u) << r.out;  // seven stages with two variants, spraying with one
@@ -30,7 +33,8 @@ TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PerfectBotTest,
-                         ::testing::Values(Window{"Design", "1024x768"}, Window{"Wide", "1280x720"}),
+                         ::testing::Values(Window{"Design", "1024x768"}, Window{"Wide", "1280x720"},
+                                           Window{"DesignRelaxed", "1024x768", "relaxed"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(IdleBotTest, LosesEveryStageThreeAGame) {

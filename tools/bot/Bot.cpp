@@ -168,6 +168,7 @@ int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng:
     game.width = options.width;
     game.height = options.height;
     game.headless = true;
+    game.pace = options.pace;
     game.mute = true;
     game.clock = clockForSeed(options.seed);
     try {

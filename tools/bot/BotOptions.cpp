@@ -57,7 +57,7 @@ ParsedBotOptions parseBotOptions(const std::vector<std::string>& args) {
             return parsed;
         }
         if (name != "--policy" && name != "--stages" && name != "--seed" && name != "--window" &&
-            name != "--data-dir") {
+            name != "--data-dir" && name != "--pace") {
             return failure("unknown option '" + name + "'");
         }
         if (i + 1 == args.size()) return failure("'" + name + "' needs a value");
@@ -86,6 +86,10 @@ ParsedBotOptions parseBotOptions(const std::vector<std::string>& args) {
                 return failure("'--window': '" + value + "' is not WIDTHxHEIGHT with sides from " +
                                std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide));
             }
+        } else if (name == "--pace") {
+            std::optional<Pace> pace = paceNamed(value);
+            if (!pace) return failure("'--pace': '" + value + "' is not one of normal, relaxed");
+            o.pace = *pace;
         } else {
             if (value.empty()) return failure("'--data-dir' needs a folder");
             o.dataDir = value;
@@ -105,6 +109,7 @@ std::string botUsageText() {
            "  --seed S         seeds the bot's choices and the game clock's start (default 1)\n"
            "  --window WxH     drawing surface in pixels (default 1024x768)\n"
            "  --data-dir DIR   where the saved game lives (default: a fresh temporary folder)\n"
+           "  --pace P         normal (three seconds a stage) or relaxed (six) (default normal)\n"
            "  --help           this text\n"
            "Exit status: 0 done, 1 a check failed or the game got stuck, 2 bad arguments.\n";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "stages/Pace.h"
+
 enum class PolicyKind { Perfect, Idle, Random, Mixed };
 
 struct BotOptions {
@@ -13,6 +15,7 @@ struct BotOptions {
     int width = 1024;            // drawing surface, pixels
     int height = 768;
     std::string dataDir;         // where store.json lives; empty: a fresh temporary folder
+    Pace pace = Pace::Normal;    // the stages' pace
 };
 
 struct ParsedBotOptions {
