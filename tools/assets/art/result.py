@@ -26,9 +26,6 @@ def background(c):
         a = rnd.random() * 180
         c.add(rect(x - 9, y - 4, 18, 8, r=3, fill=rnd.choice(colours), stroke=INK, stroke_width=2.5,
                    transform=f"rotate({a:.0f} {x:.0f} {y:.0f})"))
-    # The shelf that the lives stand on.
-    c.add(rect(280, 676, 464, 22, r=11, **style("#ffd98f", INK, 5)))
-    c.add(rect(292, 680, 440, 6, r=3, fill=WHITE, opacity=0.5))
 
 
 def word_art(c, content, colour, size=None):
@@ -72,6 +69,10 @@ def life(c):
 
 @picture("result_tissue2.png", 110, 130)
 def life_slot(c):
+    # Each life's own little stand, under a full roll or an empty slot alike: the
+    # slots go with the lives, so the game-over screen shows no empty shelf.
+    c.add(rect(4, 110, 102, 16, r=8, **style("#ffd98f", INK, 4)))
+    c.add(rect(12, 113, 86, 4, r=2, fill=WHITE, opacity=0.5))
     # A lost life: the empty cardboard tube in a dashed outline of the roll.
     c.add(rect(11, 26, 88, 90, r=10, **style("#ffffff", INK, 4, opacity=0.35)))
     c.add(rect(11, 26, 88, 90, r=10, fill="none", stroke=WHITE, stroke_width=4, stroke_dasharray="10 8"))
