@@ -21,8 +21,8 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_LINK_LIBRARIES
     "${LOORUSH_WEB_DEPS}/lib/libSDL2_ttf.a;${LOORUSH_WEB_DEPS}/lib/libfreetype.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_mixer.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_image.a;${LOORUSH_WEB_DEPS}/lib/libSDL2.a")
 
-# The labels ask for "Helvetica"; the site ships the file the desktop draws them with.
-execute_process(COMMAND fc-match -f "%{file}" Helvetica OUTPUT_VARIABLE LOORUSH_WEB_FONT RESULT_VARIABLE found)
+# The labels ask for "Helvetica" and are drawn in its bold face; the site ships the file the desktop draws them with.
+execute_process(COMMAND fc-match -f "%{file}" Helvetica:bold OUTPUT_VARIABLE LOORUSH_WEB_FONT RESULT_VARIABLE found)
 if(NOT found EQUAL 0 OR NOT EXISTS "${LOORUSH_WEB_FONT}")
   message(FATAL_ERROR "fc-match finds no font file for Helvetica (install fontconfig and fonts-liberation)")
 endif()

@@ -308,6 +308,49 @@ TEST_F(OffscreenRenderTest, LabelDrawsItsTextInItsColourOnItsBox) {
     }
 }
 
+TEST_F(OffscreenRenderTest, LabelsReadOnLightAndDarkBackgrounds) {
+    eng::sdl::useTrueTypeTextMeasure();
+    for (Rgba background : {kWhite, kBlack, Rgba{200, 190, 255, 255}}) {
+        auto fill = addSprite("background.png", background, {40, 30}, -1, kWidth, kHeight);
+        auto label = eng::LabelTTF::create("8", "Helvetica", 40);
+        label->setPosition(40, 30);
+        scene->addChild(label);
+        // White letters with a dark outline stand out from whatever lies behind.
+        auto brightness = [](Rgba p) { return (p.r + p.g + p.b) / 3; };
+        int standingOut = 0;
+        for (const Rgba& p : shot().pixels) standingOut += std::abs(brightness(p) - brightness(background)) > 100;
+        EXPECT_GT(standingOut, 60) << int(background.r) << "," << int(background.g) << "," << int(background.b);
+        scene->removeChild(label.get());
+        scene->removeChild(fill.get());
+    }
+}
+
+TEST_F(OffscreenRenderTest, AGrownLabelIsAsSharpAsOneDrawnAtThatSize) {
+    eng::sdl::useTrueTypeTextMeasure();
+    auto frameOf = [&](float fontSize, float scale) {
+        auto label = eng::LabelTTF::create("8", "Helvetica", fontSize);
+        label->setPosition(40, 30);
+        label->setScale(scale);
+        scene->addChild(label);
+        RgbaImage image = shot();
+        scene->removeChild(label.get());
+        return image;
+    };
+    const RgbaImage grown = frameOf(8, 5), drawn = frameOf(40, 1);
+    // Soft edges, neither background nor letter nor outline, are few in both
+    // (the grown one drawn at 8 pixels and stretched has about eight times as many).
+    auto soft = [](const RgbaImage& image) {
+        int n = 0;
+        for (const Rgba& p : image.pixels) {
+            const int v = (p.r + p.g + p.b) / 3;
+            n += v > 70 && v < 200;
+        }
+        return n;
+    };
+    EXPECT_GT(soft(drawn), 0);
+    EXPECT_LT(soft(grown), soft(drawn) * 2) << "the grown label is blurred";
+}
+
 TEST(TrueTypeTextTest, HelveticaResolvesToAnInstalledFont) {
     std::string file = eng::sdl::resolveFontFile("Helvetica");
     ASSERT_FALSE(file.empty());

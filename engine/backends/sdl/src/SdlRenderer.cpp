@@ -20,6 +20,9 @@ namespace {
 
 // A line of text not drawn for this many frames is dropped (a score that changed).
 constexpr std::uint64_t kTextKeepFrames = 120;
+constexpr float kTextSizeStepsPerOctave = 6;
+constexpr int kLargeTextPixels = 256;
+constexpr float kLargestText = 2048;  // pixels; larger text is drawn stretched
 
 // Two triangles of a quad whose corners run counter-clockwise from the bottom left.
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -211,36 +214,45 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nod
     drawQuad(t, nodeToWorld, rect, {255, 255, 255, opacity});
 }
 
-SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const std::string& font, float fontSize) {
-    TextKey key{font, fontPixelSize(fontSize), text};
+SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const std::string& font, int pixelSize) {
+    TextKey key{font, pixelSize, text};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         TextImage image;
-        if (TTF_Font* f = openFont(font, fontSize)) {
-            const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* surface = text.find('\n') == std::string::npos
-                                       ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
-                                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
-            if (surface) {
-                image.width = surface->w;
-                image.height = surface->h;
-            }
-            image.texture = textureFromSurface(target_, surface);
+        SDL_Surface* surface = renderLabelText(text, font, pixelSize);
+        if (surface) {
+            image.width = surface->w;
+            image.height = surface->h;
         }
+        image.texture = textureFromSurface(target_, surface);
         found = texts_.emplace(std::move(key), image).first;
     }
     found->second.lastFrame = frame_;
     return found->second;
 }
 
+// Text is drawn at the size it is shown (a growing or shrinking label as
+// well), rounded up to steps of a sixth of an octave, so it is never
+// stretched and only shrunk a little: sharp at every scale.
+int SdlRenderer::shownTextSize(float fontSize, const AffineTransform& nodeToWorld) const {
+    float renderScale = 1;
+    SDL_RenderGetScale(target_, &renderScale, nullptr);
+    const float shown = fontSize * std::hypot(nodeToWorld.a, nodeToWorld.b) * renderScale;
+    if (!(shown > 0)) return fontPixelSize(fontSize);
+    const float steps = std::ceil(std::log2(std::max(shown, 1.0f) / fontSize) * kTextSizeStepsPerOctave);
+    return fontPixelSize(std::min(fontSize * std::exp2(steps / kTextSizeStepsPerOctave), kLargestText));
+}
+
 void SdlRenderer::drawText(const std::string& text, const std::string& font, float fontSize, Color3B color,
                            const AffineTransform& nodeToWorld, Size size, std::uint8_t opacity) {
     clearIfPending();
-    const TextImage& image = textImage(text, font, fontSize);
+    const int pixelSize = shownTextSize(fontSize, nodeToWorld);
+    const TextImage& image = textImage(text, font, pixelSize);
     if (!image.texture) return;
     // The text keeps its own size and is centred on the label's box.
-    Rect rect((size.width - float(image.width)) / 2, (size.height - float(image.height)) / 2, float(image.width),
-              float(image.height));
+    const float toNode = fontSize / float(pixelSize);
+    const float w = float(image.width) * toNode, h = float(image.height) * toNode;
+    Rect rect((size.width - w) / 2, (size.height - h) / 2, w, h);
     drawQuad(image.texture, nodeToWorld, rect, {color.r, color.g, color.b, opacity});
 }
 
@@ -301,7 +313,10 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::dropTexts(bool all) {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (all || it->second.lastFrame + kTextKeepFrames < frame_) {
+        // Large ones (a label growing or shrinking passes through several sizes)
+        // go as soon as a frame does not show them.
+        const bool large = std::get<1>(it->first) > kLargeTextPixels;
+        if (all || it->second.lastFrame + (large ? 1 : kTextKeepFrames) < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {

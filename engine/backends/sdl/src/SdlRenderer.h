@@ -57,7 +57,8 @@ private:
     Vec2 onCanvas(Vec2 target) const { return {canvasOrigin_.x + target.x * canvasScale_.x, canvasOrigin_.y + target.y * canvasScale_.y}; }
     // An upright quad (target pixels) that hides the whole canvas.
     bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
-    TextImage& textImage(const std::string& text, const std::string& font, float fontSize);
+    TextImage& textImage(const std::string& text, const std::string& font, int pixelSize);
+    int shownTextSize(float fontSize, const AffineTransform& nodeToWorld) const;
     void dropTexts(bool all);
     void dropAll();
     // Maps engine points (y up) to the target's pixels (y down).

@@ -50,6 +50,7 @@ std::string resolveFontFile(const std::string& family) {
     FcPattern* pattern = FcPatternCreate();
     // The name is added as a plain family value, never parsed as a pattern.
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -66,6 +67,30 @@ std::string resolveFontFile(const std::string& family) {
 #endif
 
 int fontPixelSize(float size) { return std::max(1, int(std::lround(size))); }
+
+int textOutline(int pixelSize) { return std::max(1, int(std::lround(pixelSize * 0.06))); }
+
+SDL_Surface* renderLabelText(const std::string& text, const std::string& family, int pixelSize) {
+    TTF_Font* font = openFont(family, float(pixelSize));
+    if (!font) return nullptr;
+    auto render = [&](SDL_Color colour) {
+        return text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), colour)
+                                                    : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, 0);
+    };
+    // The outline is the glyphs drawn thicker in ink; the white letters go on top of it.
+    const int outline = textOutline(pixelSize);
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* image = render({59, 42, 77, 255});
+    TTF_SetFontOutline(font, 0);
+    SDL_Surface* letters = render({255, 255, 255, 255});
+    if (image && letters) {
+        SDL_Rect at{outline, outline, letters->w, letters->h};
+        SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(letters, nullptr, image, &at);
+    }
+    SDL_FreeSurface(letters);
+    return image;
+}
 
 TTF_Font* openFont(const std::string& family, float size) {
     if (!ensureTrueType()) return nullptr;
@@ -106,7 +131,8 @@ Size measureText(const std::string& text, const std::string& font, float size) {
         start = end + 1;
     }
     int height = TTF_FontLineSkip(f) * (lines - 1) + TTF_FontHeight(f);
-    return {float(widest), float(height)};
+    const int outline = textOutline(fontPixelSize(size));
+    return {float(widest + 2 * outline), float(height + 2 * outline)};
 }
 
 void useTrueTypeTextMeasure() { setTextMeasure(measureText); }
