@@ -31,13 +31,19 @@ std::string packagePath() {
     return "";
 }
 
-// The values of a desktop entry's [Desktop Entry] group.
-std::map<std::string, std::string> desktopEntry(const std::string& path) {
+// The values of one group of a desktop entry, [Desktop Entry] unless told.
+std::map<std::string, std::string> desktopEntry(const std::string& path,
+                                                const std::string& group = "Desktop Entry") {
     std::map<std::string, std::string> values;
     std::istringstream in(readTextFile(path));
+    bool inGroup = false;
     for (std::string line; std::getline(in, line);) {
+        if (line.rfind('[', 0) == 0) {
+            inGroup = line == "[" + group + "]";
+            continue;
+        }
         auto equals = line.find('=');
-        if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+        if (inGroup && equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return values;
 }
@@ -128,6 +134,9 @@ TEST_F(PackageTest, MenuEntryStartsTheInstalledProgramWithItsIcon) {
     EXPECT_EQ(entry["Icon"], kAppId);
     EXPECT_EQ(entry["Categories"], "Game;KidsGame;");
     EXPECT_EQ(entry["StartupWMClass"], kAppId);
+    EXPECT_EQ(entry["Actions"], "relaxed;");
+    EXPECT_EQ(desktopEntry(installed("share/applications/" + kAppId + ".desktop"), "Desktop Action relaxed")["Exec"],
+              "/usr/games/loorush --pace relaxed");
     for (int size : iconSizes()) {
         SCOPED_TRACE(size);
         const std::string side = std::to_string(size);
