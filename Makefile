@@ -20,8 +20,8 @@ FORMAT_PACKAGES := clang-format
 # What makes the Debian package: dpkg-shlibdeps, and file to find the programs.
 PACKAGE_TOOLS := dpkg-dev file
 # What the tests measure sound with, check the package with, and drive and
-# look at a real window with.
-TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils x11-apps
+# look at a real window with (in a desktop of a window manager).
+TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox
 PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check

@@ -23,7 +23,6 @@
 #ifdef LOORUSH_HAVE_SDL
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/TrueTypeText.h"
-#include "eng_sdl/Window.h"
 #include "eng_sdl/DeferredMixerAudio.h"
 #endif
 
@@ -122,13 +121,6 @@ void Session::setUpEngine() {
 #ifdef LOORUSH_HAVE_SDL
     // Labels take the size their text has when drawn, in every kind of run alike.
     eng::sdl::useTrueTypeTextMeasure();
-    // A full-screen surface has the display's size.
-    if (options_.fullscreen && !options_.headless) {
-        if (auto display = eng::sdl::displaySize()) {
-            options_.width = int(display->width);
-            options_.height = int(display->height);
-        }
-    }
 #endif
     // A window's frames stop in the background: its seconds follow the real
     // clock, unless a start was given, which keeps them exact game time.

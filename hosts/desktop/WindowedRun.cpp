@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "WindowIcon.h"
 #include "eng/Director.h"
 #include "eng/FramePacer.h"
 #include "eng_sdl/Window.h"
@@ -141,12 +142,14 @@ eng::sdl::RendererChoice rendererChoice(RendererOption option) {
 
 int runWindowed(Session& session, const Options& options, ScriptPlayer* script) {
     std::string error;
+    eng::sdl::setApplicationId(LOORUSH_APP_ID);
     auto window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen,
                                          rendererChoice(options.renderer), error);
     if (!window) {
         std::cerr << "loorush: cannot open a window: " << error << "\n";
         return 1;
     }
+    window->setIcon(kWindowIconPng, kWindowIconPng_size);
     WindowedLoop(session, *window, script).run();
     return 0;
 }

@@ -3,69 +3,24 @@
 // main menu as the offscreen shot does, and the automatic choice takes the
 // canvas where the only GL is a software one.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "Options.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
+#include "XServer.h"
 #include "Session.h"
 #include "eng/Engine.h"
 #include "eng_sdl/OffscreenRenderer.h"
 #include "eng_sdl/RgbaImage.h"
 #include "eng_sdl/Window.h"
 
-extern char** environ;
-
 namespace {
 
 using eng::sdl::RendererChoice;
 using eng::sdl::RgbaImage;
-
-// An Xvfb server for the test's life, the display the test's windows open on.
-class XServer {
-public:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&quiet);
-        close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = pid_ ? read(fds[0], number, sizeof number - 1) : 0;
-        close(fds[0]);
-        char name[24];
-        std::snprintf(name, sizeof name, ":%d", std::atoi(number));  // the number came with a new line
-        if (n > 0) display_ = name;
-    }
-    ~XServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-    const std::string& display() const { return display_; }  // empty: no server
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 // Share of pixels whose colour differs by more than `tolerance` in a channel.
 double differingShare(const RgbaImage& a, const RgbaImage& b, int tolerance) {

@@ -1,12 +1,15 @@
 #include "eng_sdl/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "SdlRenderer.h"
+#include "eng/Log.h"
 #include "SdlSubsystems.h"
 #include "WindowRenderer.h"
 #include "eng_sdl/InputTranslator.h"
@@ -52,11 +55,23 @@ struct Window::Impl {
         }
     }
 
+    bool fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    void onKey(const SDL_KeyboardEvent& e) {
+        if (e.repeat) return;
+        if (e.keysym.sym == SDLK_F11) {
+            SDL_SetWindowFullscreen(window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (e.keysym.sym == SDLK_ESCAPE && fullscreen()) {
+            SDL_SetWindowFullscreen(window, 0);
+        }
+    }
+
     void translate(const SDL_Event& e) {
         using Phase = InputTranslator::FingerPhase;
         switch (e.type) {
             case SDL_QUIT: input->push({Kind::Quit, {}}); break;
             case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
+            case SDL_KEYDOWN: onKey(e.key); break;
             case SDL_APP_WILLENTERBACKGROUND: input->visibility(false); break;
             case SDL_APP_DIDENTERFOREGROUND: input->visibility(true); break;
             // Touches come as fingers; SDL's mouse copies of them are skipped.
@@ -111,6 +126,18 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
+bool Window::setIcon(const unsigned char* png, std::size_t size) {
+    ensureImageLoader();
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png, int(size)), 1);
+    if (!icon) {
+        logProblem("cannot read the window's icon: %s", IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 Renderer& Window::renderer() { return *impl_->renderer; }
 
 std::string Window::rendererName() const {
@@ -149,13 +176,9 @@ std::optional<WindowEvent> Window::wait(double seconds) {
     return impl_->input->next();
 }
 
-std::optional<Size> displaySize() {
-    if (!acquireSubsystem(SDL_INIT_VIDEO)) return std::nullopt;
-    SDL_DisplayMode mode;
-    std::optional<Size> size;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) size = Size(float(mode.w), float(mode.h));
-    releaseSubsystem(SDL_INIT_VIDEO);
-    return size;
+void setApplicationId(const std::string& id) {
+    setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
 }
 
 }  // namespace eng::sdl

@@ -1,7 +1,10 @@
 #pragma once
 // A desktop window that shows a drawing surface of a fixed size, scaled to fit
-// and letterboxed whatever the window's size, and turns SDL's events into the
-// few the game cares about. The game never sees the window's own size.
+// and letterboxed whatever the window's size (full screen too), and turns SDL's
+// events into the few the game cares about. The game never sees the window's
+// own size, nor a key: F11 switches full screen on and off, Escape leaves it,
+// and every other key is ignored, so a child at the keyboard changes nothing.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Shows a PNG picture as the window's icon; false, with a log line, when it cannot be read.
+    bool setIcon(const unsigned char* png, std::size_t size);
+
     // Draws into the window; each frame it ends is shown.
     Renderer& renderer();
     // SDL's name of what draws: "software" for the canvas, "opengl", ...
@@ -51,7 +57,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The size of the main display's desktop in pixels; nullopt without a display.
-std::optional<Size> displaySize();
+// The name desktops match windows to their menu entry by (X11's window class,
+// Wayland's app id), unless the environment already sets SDL's own variables
+// for it. Call before the first window opens.
+void setApplicationId(const std::string& id);
 
 }  // namespace eng::sdl
