@@ -6,17 +6,17 @@ namespace eng {
 
 namespace {
 // Until a backend measures real glyphs: an average glyph is about half as wide as high.
+Size estimate(const std::string& text, const std::string&, float size) {
+    return Size(0.55f * size * float(text.size()), 1.2f * size);
+}
+
 TextMeasure& measure() {
-    static TextMeasure m = [](const std::string& text, const std::string&, float size) {
-        return Size(0.55f * size * float(text.size()), 1.2f * size);
-    };
+    static TextMeasure m = estimate;
     return m;
 }
 }  // namespace
 
-void setTextMeasure(TextMeasure m) {
-    if (m) measure() = std::move(m);
-}
+void setTextMeasure(TextMeasure m) { measure() = m ? std::move(m) : TextMeasure(estimate); }
 
 RefPtr<LabelTTF> LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     RefPtr<LabelTTF> label(new LabelTTF());

@@ -14,8 +14,10 @@ std::mutex& sinkLock() {
     return lock;
 }
 
+void toStandardError(LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 LogSink& sink() {
-    static LogSink s = [](LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    static LogSink s = toStandardError;
     return s;
 }
 
@@ -40,6 +42,8 @@ void setLogSink(LogSink s) {
     std::lock_guard lock(sinkLock());
     sink() = std::move(s);
 }
+
+void resetLogSink() { setLogSink(toStandardError); }
 
 void log(const char* format, ...) {
     va_list args;

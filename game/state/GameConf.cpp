@@ -10,25 +10,39 @@ const std::set<std::string>& GameConf::storedKeys() {
     return keys;
 }
 
+namespace {
+bool gReloadAtNextUse = false;
+}  // namespace
+
 GameConf* GameConf::sharedConfigurations() {
     static GameConf* conf = [] {
         auto* c = new GameConf();
-        auto& store = eng::UserDefault::instance();
-        c->firstRunDone = store.getBoolForKey("FIRST_RUN");
-        if (c->firstRunDone) {
-            c->soundOn = store.getBoolForKey("key_sound");
-            c->musicOn = store.getBoolForKey("key_music");
-            c->appRated = store.getBoolForKey("APP_RATE_STATUS");
-        } else {
-            c->soundOn = true;
-            c->musicOn = true;
-            c->appRated = false;
-            c->firstRunDone = true;
-            c->synchronizeConfigurations();
-        }
+        c->loadFromStore();
         return c;
     }();
+    if (gReloadAtNextUse) {
+        gReloadAtNextUse = false;
+        conf->loadFromStore();
+    }
     return conf;
+}
+
+void GameConf::reloadAtNextUse() { gReloadAtNextUse = true; }
+
+void GameConf::loadFromStore() {
+    auto& store = eng::UserDefault::instance();
+    firstRunDone = store.getBoolForKey("FIRST_RUN");
+    if (firstRunDone) {
+        soundOn = store.getBoolForKey("key_sound");
+        musicOn = store.getBoolForKey("key_music");
+        appRated = store.getBoolForKey("APP_RATE_STATUS");
+    } else {
+        soundOn = true;
+        musicOn = true;
+        appRated = false;
+        firstRunDone = true;
+        synchronizeConfigurations();
+    }
 }
 
 void GameConf::setSoundState(bool on) {

@@ -7,6 +7,9 @@
 class GameConf {
 public:
     static GameConf* sharedConfigurations();
+    // The next sharedConfigurations() reads the settings from the store again,
+    // as at its first use in a new process.
+    static void reloadAtNextUse();
 
     bool isSoundOn() const { return soundOn; }
     bool isMusicOn() const { return musicOn; }
@@ -33,4 +36,5 @@ public:
 
 private:
     GameConf() = default;
+    void loadFromStore();
 };

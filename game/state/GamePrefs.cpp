@@ -1,53 +1,96 @@
 #include "state/GamePrefs.h"
 
 #include <algorithm>
+#include <memory>
+#include <variant>
 
 #include "eng/UserDefault.h"
 
 namespace {
-constexpr const char* kStoredFlagKeys[8] = {"S1", "S2", "S3", "C1", "C2", "C3", "C4", "FB"};
+
+// Every stored field with its key, in the order they are written. Reading
+// order does not matter: the store hands back what it holds.
+using Field = std::variant<int GamePrefs::*, bool GamePrefs::*, bool (GamePrefs::*)[8]>;
+struct StoredField {
+    const char* key;
+    Field field;
+    int index = 0;  // into storedFlags
+};
+const StoredField kStored[] = {
+    {"DayNumber", &GamePrefs::dayNumber},
+    {"init", &GamePrefs::initDone},
+    {"isAppRated", &GamePrefs::isAppRated},
+    {"S1", &GamePrefs::storedFlags, 0},
+    {"S2", &GamePrefs::storedFlags, 1},
+    {"S3", &GamePrefs::storedFlags, 2},
+    {"C1", &GamePrefs::storedFlags, 3},
+    {"C2", &GamePrefs::storedFlags, 4},
+    {"C3", &GamePrefs::storedFlags, 5},
+    {"C4", &GamePrefs::storedFlags, 6},
+    {"FB", &GamePrefs::storedFlags, 7},
+    {"capturecount", &GamePrefs::capturecount},
+    {"SeletedTruck", &GamePrefs::seletedTruck},
+    {"SeletedTruckS", &GamePrefs::seletedTruckS},
+    {"gamePlayCount", &GamePrefs::gamePlayCount},
+    {"highScore", &GamePrefs::highScore},
+};
+
+// The next use reads the record from the store again.
+bool gReloadAtNextUse = false;
+
 }  // namespace
 
 const std::set<std::string>& GamePrefs::storedKeys() {
-    static const std::set<std::string> keys = {"DayNumber", "SeletedTruck", "SeletedTruckS", "init",       "isAppRated",
-                                               "S1",        "S2",           "S3",            "C1",         "C2",
-                                               "C3",        "C4",           "FB",            "capturecount",
-                                               "gamePlayCount", "highScore"};
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> k;
+        for (const auto& s : kStored) k.insert(s.key);
+        return k;
+    }();
     return keys;
 }
 
 GamePrefs* GamePrefs::instace() {
     static GamePrefs* record = gamePrefsFromDefaults();
+    if (gReloadAtNextUse) {
+        gReloadAtNextUse = false;
+        std::unique_ptr<GamePrefs> fresh(gamePrefsFromDefaults());
+        *record = *fresh;  // in place: the record stays where it always was
+    }
     return record;
 }
+
+void GamePrefs::reloadAtNextUse() { gReloadAtNextUse = true; }
 
 GamePrefs* GamePrefs::gamePrefsFromDefaults() {
     auto& store = eng::UserDefault::instance();
     auto* prefs = new GamePrefs();
-    prefs->dayNumber = store.getIntegerForKey("DayNumber");
-    prefs->seletedTruck = store.getIntegerForKey("SeletedTruck");
-    prefs->seletedTruckS = store.getIntegerForKey("SeletedTruckS");
-    prefs->initDone = store.getBoolForKey("init");
-    prefs->isAppRated = store.getBoolForKey("isAppRated");
-    for (int i = 0; i < 8; ++i) prefs->storedFlags[i] = store.getBoolForKey(kStoredFlagKeys[i]);
-    prefs->capturecount = store.getIntegerForKey("capturecount");
-    prefs->gamePlayCount = store.getIntegerForKey("gamePlayCount");
+    for (const auto& s : kStored) {
+        std::visit(
+            [&](auto field) {
+                using F = decltype(field);
+                if constexpr (std::is_same_v<F, int GamePrefs::*>) prefs->*field = store.getIntegerForKey(s.key);
+                else if constexpr (std::is_same_v<F, bool GamePrefs::*>) prefs->*field = store.getBoolForKey(s.key);
+                else (prefs->*field)[s.index] = store.getBoolForKey(s.key);
+            },
+            s.field);
+    }
     // A score is never below zero, whatever the file says.
-    prefs->highScore = std::max(0, store.getIntegerForKey("highScore"));
+    prefs->highScore = std::max(0, prefs->highScore);
     return prefs;
 }
 
 int GamePrefs::persistGamePrefs() {
     auto& store = eng::UserDefault::instance();
-    store.setIntegerForKey("DayNumber", dayNumber);
-    store.setBoolForKey("init", initDone);
-    store.setBoolForKey("isAppRated", isAppRated);
-    for (int i = 0; i < 8; ++i) store.setBoolForKey(kStoredFlagKeys[i], storedFlags[i]);
-    store.setIntegerForKey("capturecount", capturecount);
-    store.setIntegerForKey("SeletedTruck", seletedTruck);
-    store.setIntegerForKey("SeletedTruckS", seletedTruckS);
-    store.setIntegerForKey("gamePlayCount", gamePlayCount);
-    store.setIntegerForKey("highScore", highScore);
+    for (const auto& s : kStored) {
+        std::visit(
+            [&](auto field) {
+                using F = decltype(field);
+                if constexpr (std::is_same_v<F, int GamePrefs::*>) store.setIntegerForKey(s.key, this->*field);
+                else if constexpr (std::is_same_v<F, bool GamePrefs::*>) store.setBoolForKey(s.key, this->*field);
+                else store.setBoolForKey(s.key, (this->*field)[s.index]);
+            },
+            s.field);
+    }
     store.flush();
     return 0;
 }

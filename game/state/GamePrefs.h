@@ -10,6 +10,9 @@ class GamePrefs {
 public:
     static GamePrefs* instace();
     static GamePrefs* gamePrefsFromDefaults();
+    // The next instace() reads the record from the store again, as a new
+    // process would; the record stays at the same address.
+    static void reloadAtNextUse();
     int persistGamePrefs();
     // Every key that the record keeps in the store.
     static const std::set<std::string>& storedKeys();

@@ -13,6 +13,7 @@
 
 #include "AssetFolder.h"
 #include "DataFolderChoice.h"
+#include "app/GameReset.h"
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
@@ -75,14 +76,12 @@ std::string assetFolder() {
 Session::Session(const Options& options) : options_(options) {}
 
 Session::~Session() {
-    // The run's logs end with the run: detach every listener before the
-    // scene is taken down, so that nothing reaches a closed file.
-    HostBridge::setReceiver(nullptr);
-    eng::AudioEngine::instance().setListener(nullptr);
-    eng::Director::instance().setSceneChangeListener(nullptr);
+    // The run's logs end with the run: the resets detach every listener before
+    // the scene is taken down, so that nothing reaches a closed file, and a
+    // later session in this process starts as in a new one.
+    resetGame();
+    eng::resetEngine();
     eng::setLogSink(logRouting(nullptr, false));
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().setBackend(nullptr);
 }
 
 void Session::start() {

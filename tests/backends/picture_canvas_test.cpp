@@ -47,11 +47,10 @@ public:
 class PictureCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        eng::resetEngine();
         auto& director = eng::Director::instance();
-        director.reset();
         eng::View::shared()->setFrameSize(40, 40);
         director.setOpenGLView(eng::View::shared());
-        eng::TextureCache::instance().removeAll();
         eng::TextureCache::instance().setSearchPath(dir.path());
         scene = eng::Scene::create();
         director.runWithScene(scene);
@@ -62,9 +61,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        eng::Director::instance().reset();
-        eng::TextureCache::instance().removeAll();
-        eng::View::shared()->setFrameSize(1024, 768);
+        eng::resetEngine();
     }
 
     // Draws the particle with the picture and returns the frame.

@@ -37,20 +37,17 @@ protected:
     static constexpr int kWidth = 80, kHeight = 60;
 
     void SetUp() override {
+        eng::resetEngine();
         auto& director = eng::Director::instance();
-        director.reset();
         eng::View::shared()->setFrameSize(kWidth, kHeight);
         director.setOpenGLView(eng::View::shared());
-        eng::TextureCache::instance().removeAll();
         eng::TextureCache::instance().setSearchPath(dir.path());
         scene = eng::Scene::create();
         director.runWithScene(scene);
     }
     void TearDown() override {
         scene.reset();
-        eng::Director::instance().reset();
-        eng::TextureCache::instance().removeAll();
-        eng::View::shared()->setFrameSize(1024, 768);
+        eng::resetEngine();
     }
 
     void picture(const std::string& name, const RgbaImage& image) {

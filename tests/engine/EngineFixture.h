@@ -7,15 +7,14 @@
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Director::instance().reset();
-        eng::View::shared()->setFrameSize(1024, 768);
+        eng::resetEngine();
         eng::Director::instance().setOpenGLView(eng::View::shared());
         scene = eng::Scene::create();
         eng::Director::instance().runWithScene(scene);
     }
     void TearDown() override {
         scene.reset();
-        eng::Director::instance().reset();
+        eng::resetEngine();
     }
     // Runs n frames; returns the number of the last one.
     std::uint64_t frames(int n) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameReset.h"
 #include "bridge/HostBridge.h"
 #include "state/GameConf.h"
 
@@ -64,15 +65,16 @@ eng::Vec2 onScreen(eng::Vec2 design) {
 
 }  // namespace
 
-SceneHarness::SceneHarness(std::map<std::string, eng::Size> pictureSizes) : pictureSizes_(std::move(pictureSizes)) {}
+// The resets come first, before a fixture's own members (a store of its own) are made.
+SceneHarness::SceneHarness(std::map<std::string, eng::Size> pictureSizes) : pictureSizes_(std::move(pictureSizes)) {
+    eng::resetEngine();
+    resetGame();
+}
 
 SceneHarness::~SceneHarness() = default;
 
 void SceneHarness::SetUp() {
-    auto& director = eng::Director::instance();
-    director.reset();
-    useScreen(1024, 768);
-    director.setOpenGLView(eng::View::shared());
+    eng::Director::instance().setOpenGLView(eng::View::shared());
     eng::Clock::instance().set(1700000000);
 
     folder_ = makeTempFolder();
@@ -84,7 +86,6 @@ void SceneHarness::SetUp() {
 
     auto& textures = eng::TextureCache::instance();
     textures.setSearchPath(folder_);
-    textures.removeAll();
     textures.setImageProbe([this](const std::string& path) -> std::optional<eng::ImageInfo> {
         auto it = pictureSizes_.find(std::filesystem::path(path).filename().string());
         eng::Size size = it == pictureSizes_.end() ? eng::Size{100, 100} : it->second;
@@ -92,32 +93,21 @@ void SceneHarness::SetUp() {
     });
 
     auto& sound = eng::AudioEngine::instance();
-    sound.reset();
     sound.setSearchPath(folder_);
     sound.setBackend(std::make_unique<AcceptingAudio>());
 
-    eng::UserDefault::instance().clear();
-    *GamePrefs::instace() = GamePrefs{};
-    GameConf* conf = GameConf::sharedConfigurations();
-    conf->soundOn = true;
-    conf->musicOn = true;
-    conf->appRated = false;
+    // The record and the settings read now, from the empty store, as at a
+    // first launch; the settings' first run writes its keys, and the test
+    // starts from an empty store again.
+    GamePrefs::instace();
+    GameConf::sharedConfigurations();
     eng::UserDefault::instance().clear();
     HostBridge::setReceiver([this](const std::string& json) { hostMessages.push_back(json); });
 }
 
 void SceneHarness::TearDown() {
-    HostBridge::setReceiver(nullptr);
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().reset();
-    eng::TextureCache::instance().setImageProbe(eng::readPngSize);
-    eng::TextureCache::instance().removeAll();
-    eng::UserDefault::instance().clear();
-    GameConf* conf = GameConf::sharedConfigurations();
-    conf->soundOn = true;
-    conf->musicOn = true;
-    conf->appRated = false;
-    eng::TextureCache::instance().setSearchPath("");
+    resetGame();
+    eng::resetEngine();
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 

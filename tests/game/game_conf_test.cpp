@@ -4,7 +4,9 @@
 #include <set>
 
 #include "TempStore.h"
+#include "app/GameReset.h"
 #include "eng/Audio.h"
+#include "eng/EngineReset.h"
 #include "state/GameConf.h"
 
 using ::testing::ElementsAre;
@@ -36,23 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Names, OggNameTest,
                                            NameCase{nullptr, ""}));
 
 // Sound through the settings service: a store of its own, an audio engine
-// whose sound folder holds the two files the tests play, switches put back on.
+// whose sound folder holds the two files the tests play, the settings read
+// from that store (first run: both switches on).
 class GameConfSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetGame();
         writeTextFile(sounds_.file("sound_ButtonClick.ogg"), "");
         writeTextFile(sounds_.file("sound_MainMenu.ogg"), "");
         eng::AudioEngine::instance().setSearchPath(sounds_.path());
         conf_ = GameConf::sharedConfigurations();
-        conf_->soundOn = true;
-        conf_->musicOn = true;
         eng::AudioEngine::instance().clearEvents();
     }
     void TearDown() override {
-        conf_->soundOn = true;
-        conf_->musicOn = true;
-        conf_->appRated = false;
-        eng::AudioEngine::instance().clearEvents();
+        resetGame();
+        eng::resetEngine();
     }
     static std::vector<Kind> kinds() {
         std::vector<Kind> k;

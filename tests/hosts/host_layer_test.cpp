@@ -5,6 +5,7 @@
 
 #include "HostLayer.h"
 #include "Scenario.h"
+#include "app/GameReset.h"
 #include "eng/Engine.h"
 #include "gate/GrownUpsGate.h"
 
@@ -24,8 +25,8 @@ protected:
         eng::Director::instance().runWithScene(eng::Scene::create());
     }
     void TearDown() override {
-        eng::Director::instance().reset();
-        GrownUpsGate::reset();
+        resetGame();
+        eng::resetEngine();
     }
 
     HostLayer layer(bool openLinks) {

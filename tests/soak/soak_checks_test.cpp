@@ -7,6 +7,7 @@
 #include "Scenario.h"
 #include "Screen.h"
 #include "SoakChecks.h"
+#include "app/GameReset.h"
 #include "eng/Engine.h"
 #include "state/GamePrefs.h"
 
@@ -18,21 +19,18 @@ namespace {
 class SoakChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        eng::resetEngine();
+        resetGame();
         eng::setLogSink({});
-        eng::Director::instance().reset();
-        eng::TextureCache::instance().removeAll();
-        eng::AudioEngine::instance().reset();
         eng::UserDefault::instance().setFilePath(store);
-        prefs() = GamePrefs{};
         saveHighScore(0);
         checks.gameLaunched();
         scene = eng::Scene::create();
         scene->addChild(eng::Node::create());
     }
     void TearDown() override {
-        eng::Director::instance().reset();
-        eng::UserDefault::instance().setFilePath("");
-        eng::setLogSink([](eng::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        resetGame();
+        eng::resetEngine();
     }
     static GamePrefs& prefs() { return *GamePrefs::instace(); }
     void saveHighScore(int score) {

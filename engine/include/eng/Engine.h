@@ -6,6 +6,7 @@
 #include "eng/Audio.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
+#include "eng/EngineReset.h"
 #include "eng/Geometry.h"
 #include "eng/Label.h"
 #include "eng/Layer.h"

@@ -11,7 +11,8 @@ struct Color3B {
     std::uint8_t r = 255, g = 255, b = 255;
 };
 
-// Measures text for layout; the renderer's backend sets a real one.
+// Measures text for layout; the renderer's backend sets a real one, null
+// brings back the built-in estimate.
 using TextMeasure = std::function<Size(const std::string& text, const std::string& font, float size)>;
 void setTextMeasure(TextMeasure measure);
 

@@ -17,5 +17,7 @@ void logProblem(const char* format, ...) __attribute__((format(printf, 1, 2)));
 using LogSink = std::function<void(LogLevel level, const std::string& line)>;
 // Replaces where lines go; an empty sink drops them. Default: every line to standard error.
 void setLogSink(LogSink sink);
+// Back to the default.
+void resetLogSink();
 
 }  // namespace eng
