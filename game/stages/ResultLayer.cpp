@@ -10,14 +10,7 @@
 #include "layout/Utils.h"
 #include "menus/MainMenuScene.h"
 #include "menus/RateUsDialouge.h"
-#include "minigames/Scene1Layer.h"
-#include "minigames/Scene2Layer.h"
-#include "minigames/Scene3Layer.h"
-#include "minigames/Scene4Layer.h"
-#include "minigames/Scene5Layer.h"
-#include "minigames/Scene6Layer.h"
-#include "minigames/Scene7Layer.h"
-#include "minigames/Scene8Layer.h"
+#include "minigames/StageTable.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
 
@@ -30,7 +23,6 @@ constexpr int kRateUsZ = 12800;
 constexpr int kScoreLabelZ = 1000000;
 constexpr int kHighScoreLabelZ = 1000;
 constexpr int kStartLives = 3;
-constexpr int kStageCount = 8;
 constexpr float kShowLivesDelay = 0.6f;
 constexpr float kNextStageDelay = 2.5f;
 constexpr eng::Vec2 kLifePoints[] = {{375, 153}, {525, 153}, {685, 153}, {605, 153}, {685, 153}};
@@ -207,7 +199,7 @@ void ResultLayer::buttonClick(eng::Node* sender) {
     GameConf::playEffectt("sound_ButtonClick.wav");
     switch (sender->getTag()) {
         case kReplay:
-            eng::Director::instance().replaceScene(Scene1Layer::scene());
+            eng::Director::instance().replaceScene(firstStageScene());
             break;
         case kHome:
             eng::Director::instance().replaceScene(MainMenuScene::scene());
@@ -226,21 +218,7 @@ void ResultLayer::startNewScene(float) {
     srand48(eng::time(nullptr));
     int n = static_cast<int>(lrand48() % kStageCount) + 1;
     while (n == prefs->lastSceneNumber) n = static_cast<int>(lrand48() % kStageCount) + 1;
-    eng::Director::instance().replaceScene(sceneForNumber(n));
+    eng::Director::instance().replaceScene(stageSceneForNumber(n));
     prefs->lastSceneNumber = n;
     eng::log("Random Number is: %i", n);
-}
-
-eng::RefPtr<eng::Scene> ResultLayer::sceneForNumber(int n) {
-    switch (n) {
-        case 1: return Scene1Layer::scene();
-        case 2: return Scene2Layer::scene();
-        case 3: return Scene4Layer::scene();
-        case 4: return Scene5Layer::scene();
-        case 5: return Scene6Layer::scene();
-        case 6: return Scene7Layer::scene();
-        case 7: return Scene8Layer::scene();
-        case 8: return Scene3Layer::scene();
-        default: return nullptr;
-    }
 }

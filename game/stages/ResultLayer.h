@@ -16,9 +16,6 @@ public:
     void buttonClick(eng::Node* sender);
     void startNewScene(float dt = 0);
 
-    // The stage scene for a drawn number 1..8.
-    static eng::RefPtr<eng::Scene> sceneForNumber(int n);
-
 private:
     ResultLayer() = default;
     void showTissues(int shown);

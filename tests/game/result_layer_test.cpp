@@ -18,6 +18,7 @@
 #include "minigames/Scene6Layer.h"
 #include "minigames/Scene7Layer.h"
 #include "minigames/Scene8Layer.h"
+#include "minigames/StageTable.h"
 #include "stages/ResultLayer.h"
 #include "state/GameConf.h"
 
@@ -322,14 +323,14 @@ TEST_F(ResultTest, NumbersMapToTheirStages) {
                                       &typeid(Scene5Layer), &typeid(Scene6Layer), &typeid(Scene7Layer),
                                       &typeid(Scene8Layer), &typeid(Scene3Layer)};
     for (int n = 1; n <= 8; ++n) {
-        auto scene = ResultLayer::sceneForNumber(n);
+        auto scene = stageSceneForNumber(n);
         ASSERT_TRUE(scene) << n;
         ASSERT_FALSE(scene->getChildren().empty()) << n;
         eng::Node* layer = scene->getChildren().front().get();
         EXPECT_EQ(typeid(*layer), *stages[n - 1]) << n;
     }
-    EXPECT_FALSE(ResultLayer::sceneForNumber(0));
-    EXPECT_FALSE(ResultLayer::sceneForNumber(9));
+    EXPECT_FALSE(stageSceneForNumber(0));
+    EXPECT_FALSE(stageSceneForNumber(9));
 }
 
 // Each second's first draw is made the number last drawn: the redraw must step
