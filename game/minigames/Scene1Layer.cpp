@@ -29,6 +29,7 @@ void Scene1Layer::addBeforeInstruction() { addSprite("sc1_waterTap.png", {335, 6
 void Scene1Layer::addBeforeTimerBar() {
     hands_ = addSprite("sc1_hands.png", {512, 214}, 0);
     dust_ = addSprite("sc1_handDust.png", {512, 210}, 1);
+    washing_.setPictures(hands_.get(), dust_.get());
 }
 
 void Scene1Layer::addAfterTimerBar() {
@@ -52,28 +53,14 @@ void Scene1Layer::animateParticles() {
         addChild(shower, 3);
 }
 
-bool Scene1Layer::isInWashingArea(eng::Vec2 p) {
-    return Utils::getWidth(250) < p.x && p.x < Utils::getWidth(600) && Utils::getHeight(50) < p.y &&
-           p.y < Utils::getHeight(380);
-}
-
 bool Scene1Layer::touchBegan(eng::Touch* touch) {
     if (hands_->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) playHandWashSound();
     return true;
 }
 
 void Scene1Layer::touchMoved(eng::Touch* touch) {
-    eng::Vec2 p = convertTouchToNodeSpace(touch);
-    if (!hands_->boundingBox().containsPoint(p)) {
-        isRubbing_ = false;
+    if (washing_.move(convertTouchToNodeSpace(touch), isRubbing_) == AreaDrag::Move::OffThePicture)
         eng::log("isHandsTouched = false (TOUCH MOVED)");
-        return;
-    }
-    // On the hands but outside the area: the hands stay and the flag keeps its value.
-    if (!isInWashingArea(p)) return;
-    hands_->setPosition(p);
-    dust_->setPosition(p);
-    isRubbing_ = true;
 }
 
 void Scene1Layer::touchEnded(eng::Touch*) {
@@ -90,5 +77,5 @@ void Scene1Layer::washALittle() {
 void Scene1Layer::onTick() {
     if (isRubbing_) washALittle();
     int threshold = wonLastTime() ? kHarderRubbingTicks : kOrdinaryRubbingTicks;
-    if (rubbingTime_ > threshold) win(true);
+    if (rubbingTime_ > threshold) win(Reward::BurstWithSound);
 }

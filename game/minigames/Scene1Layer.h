@@ -1,6 +1,7 @@
 #pragma once
 // Stage 1: dirty hands under a running tap. Rubbing the hands about under the
 // water washes the dirt off tick by tick; 11 ticks of rubbing win, 21 after a win.
+#include "stages/AreaDrag.h"
 #include "stages/LoopingSound.h"
 #include "stages/StageLayer.h"
 
@@ -33,10 +34,10 @@ private:
     void onTimeOut() override { stopShowerSound(); }
     void onEndScene() override { stopShowerSound(); }
 
-    static bool isInWashingArea(eng::Vec2 p);
     void washALittle();
 
     eng::RefPtr<eng::Sprite> hands_, dust_;
+    AreaDrag washing_{{250, 50}, {600, 380}};  // the hands rub about under the water
     eng::RefPtr<LoopingSound> handWashSound_, showerSound_;
     bool isRubbing_ = false;
     int rubbingTime_ = 0;

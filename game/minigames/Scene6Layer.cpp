@@ -26,6 +26,7 @@ Scene6Layer::Scene6Layer() : StageLayer(kTraits) {}
 void Scene6Layer::addAfterTimerBar() {
     dryHands_ = addSprite("sc6_dryHands.png", kHandsStart, 20);
     wetHands_ = addSprite("sc6_wetHands.png", kHandsStart, 21);
+    drying_.setPictures(dryHands_.get(), wetHands_.get());
     hotAirAnimated_ = addSprite("sc6_hotAir1.png", kHotAir, 22);
     hotAirAnimated_->setVisible(false);
     hotAirAnimated_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, "sc6_hotAir")));
@@ -40,25 +41,9 @@ void Scene6Layer::onStartTimer() {
     hotAirAnimated_->setVisible(true);
 }
 
-bool Scene6Layer::isInDryingBand(eng::Vec2 p) {
-    return Utils::getHeight(50) < p.y && p.y < Utils::getHeight(150) && Utils::getWidth(100) < p.x &&
-           p.x < Utils::getWidth(924);
-}
-
 bool Scene6Layer::touchBegan(eng::Touch*) { return true; }
 
-void Scene6Layer::touchMoved(eng::Touch* touch) {
-    eng::Vec2 p = convertTouchToNodeSpace(touch);
-    if (!dryHands_->boundingBox().containsPoint(p)) {
-        isHandsTouched = false;
-        return;
-    }
-    // On the hands but outside the band: the hands stay and the flag keeps its value.
-    if (!isInDryingBand(p)) return;
-    dryHands_->setPosition(p);
-    wetHands_->setPosition(p);
-    isHandsTouched = true;
-}
+void Scene6Layer::touchMoved(eng::Touch* touch) { drying_.move(convertTouchToNodeSpace(touch), isHandsTouched); }
 
 void Scene6Layer::touchEnded(eng::Touch*) { isHandsTouched = false; }
 
@@ -76,5 +61,5 @@ void Scene6Layer::onTick() {
     stopDryerSound();
     // The success sound twice at once: one here, one with the burst.
     GameConf::playEffectt("sound_Success.wav");
-    win(true);
+    win(Reward::BurstWithSound);
 }

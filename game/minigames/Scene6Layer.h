@@ -2,6 +2,7 @@
 // Stage 6: the child drags wet hands up into the hot air and holds them
 // there; every tick in the drying band dries them a little. 11 ticks of
 // drying win; after a win, 21.
+#include "stages/AreaDrag.h"
 #include "stages/LoopingSound.h"
 #include "stages/StageLayer.h"
 
@@ -25,10 +26,10 @@ private:
     void onTimeOut() override { stopDryerSound(); }
     void onEndScene() override { stopDryerSound(); }
 
-    static bool isInDryingBand(eng::Vec2 p);
     void dryALittle();
 
     eng::RefPtr<eng::Sprite> dryHands_, wetHands_, hotAirAnimated_, hotAirStill_;
+    AreaDrag drying_{{100, 50}, {924, 150}};  // the drying band under the hot air
     eng::RefPtr<LoopingSound> dryerSound_;
     bool isHandsTouched = false;
     int dryingTime_ = 0;
