@@ -112,7 +112,7 @@ void Scene2Layer::scrollTissueTillEnd(float) {
     float y = sheets_[3]->getPositionY();
     if (y < Utils::getHeight(kScrollSilentBelow)) stopTissueSound();
     if (y < Utils::getHeight(kScrollEndBelow)) {
-        win(true);
+        win(Reward::BurstWithSound);
         unschedule(&Scene2Layer::scrollTissueTillEnd);
     }
 }

@@ -77,5 +77,5 @@ void Scene3Layer::touchEnded(eng::Touch*) {
 }
 
 void Scene3Layer::onTick() {
-    if (std::all_of(std::begin(sprayed_), std::end(sprayed_), [](bool s) { return s; })) win(true);
+    if (std::all_of(std::begin(sprayed_), std::end(sprayed_), [](bool s) { return s; })) win(Reward::BurstWithSound);
 }

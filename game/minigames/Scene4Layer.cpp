@@ -132,7 +132,7 @@ void Scene4Layer::wrongTouch() {
 
 void Scene4Layer::onTick() {
     if (won_) {
-        win(false);
+        win(Reward::Burst);
     } else if (failed_) {
         loseAfterDelay();
     }

@@ -107,7 +107,7 @@ void Scene5Layer::smash(int k) {
 void Scene5Layer::thumbF() { thumb_->runAction(eng::FadeOut::create(kFadeSeconds)); }
 
 void Scene5Layer::onTick() {
-    if (won_) win(false);
+    if (won_) win(Reward::Burst);
 }
 
 void Scene5Layer::onTimeOut() {

@@ -72,10 +72,9 @@ void Scene7Layer::touchEnded(eng::Touch*) {
 void Scene7Layer::onTick() {
     int threshold = wonLastTime() ? kHarderRubs : kOrdinaryRubs;
     if (rubCount_ <= threshold) return;
-    showInsect();
     // The insect is this stage's reward: no burst, no success sound.
-    unschedule(&StageLayer::reduceTimerBar);
-    scheduleOnce(&StageLayer::endScene, 2.0f);
+    showInsect();
+    win(Reward::Own);
 }
 
 void Scene7Layer::showInsect() {

@@ -128,6 +128,6 @@ void Scene8Layer::onTick() {
     } else if (isFemale1Success() && isFemale11Success() && isMale1Success() && isMale11Success()) {
         stageOver_ = true;
         stopcharacterMoveSound();
-        win(false);
+        win(Reward::Burst);
     }
 }

@@ -85,9 +85,9 @@ void StageLayer::reduceTimerBar(float) {
     onTick();
 }
 
-void StageLayer::win(bool playSuccessSound) {
-    if (playSuccessSound) GameConf::playEffectt("sound_Success.wav");
-    raiseSuccessBurst();
+void StageLayer::win(Reward reward) {
+    if (reward == Reward::BurstWithSound) GameConf::playEffectt("sound_Success.wav");
+    if (reward != Reward::Own) raiseSuccessBurst();
     unschedule(&StageLayer::reduceTimerBar);
     scheduleOnce(&StageLayer::endScene, kEndDelay);
 }

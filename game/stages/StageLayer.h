@@ -59,9 +59,11 @@ protected:
     virtual void onEndScene() {}     // after the burst is removed: stop sounds
     virtual void onEndSceneFailed() {}  // first step: hide the markers
 
-    // Plays the success sound if asked, raises the burst, stops the ticks and
-    // schedules endScene in 2.0 s.
-    void win(bool playSuccessSound);
+    // How a won stage shows it: the burst with or without the success sound,
+    // or the stage's own reward, shown before win is called.
+    enum class Reward { BurstWithSound, Burst, Own };
+    // Shows the reward, stops the ticks and schedules endScene in 2.0 s.
+    void win(Reward reward);
     // Stops the ticks and schedules endSceneFailed in 2.0 s.
     void loseAfterDelay();
     void raiseSuccessBurst();

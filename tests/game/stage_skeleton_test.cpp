@@ -33,7 +33,7 @@ private:
     ProbeStage() : StageLayer(nextTraits) {}
     void onTick() override {
         ++ticksSeen;
-        if (tickCount() == winOnTick) win(true);
+        if (tickCount() == winOnTick) win(Reward::BurstWithSound);
         if (tickCount() == wrongOnTick) loseAfterDelay();
     }
     void onTimeOut() override { ++timeOuts; }
