@@ -100,5 +100,7 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
         err << script->failure() << "\n";
         return kExitFailure;
     }
+    // Each failed log was reported when it failed; the run is no success.
+    if (!session.logFailure().empty()) return kExitFailure;
     return status;
 }

@@ -1,10 +1,17 @@
 #include "ScriptPlayer.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -119,6 +126,34 @@ ScriptCommand parseLine(const std::string& text) {
     return command;
 }
 
+// Parses a script line by line; the first bad line is the error "FILE:LINE: ...".
+class ScriptLines {
+public:
+    explicit ScriptLines(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    bool add(const std::string& line, std::string& error) {
+        ++lineNumber_;
+        std::string content = line.substr(0, line.find('#'));
+        if (content.find_first_not_of(kBlanks) == std::string::npos) return true;
+        try {
+            ScriptCommand command = parseLine(content);
+            command.line = lineNumber_;
+            commands_.push_back(std::move(command));
+            return true;
+        } catch (const LineError& e) {
+            error = fileName_ + ":" + std::to_string(lineNumber_) + ": " + e.message;
+            return false;
+        }
+    }
+
+    std::vector<ScriptCommand> commands() && { return std::move(commands_); }
+
+private:
+    std::string fileName_;
+    int lineNumber_ = 0;
+    std::vector<ScriptCommand> commands_;
+};
+
 eng::Vec2 toSurface(eng::Vec2 design, eng::Size surface) {
     return {design.x / kDesignWidth * surface.width, design.y / kDesignHeight * surface.height};
 }
@@ -127,34 +162,46 @@ eng::Vec2 toSurface(eng::Vec2 design, eng::Size surface) {
 
 std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& text, const std::string& fileName,
                                                 std::string& error) {
-    std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
-    int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNumber;
-        std::string content = line.substr(0, line.find('#'));
-        if (content.find_first_not_of(kBlanks) == std::string::npos) continue;
-        try {
-            ScriptCommand command = parseLine(content);
-            command.line = lineNumber;
-            commands.push_back(std::move(command));
-        } catch (const LineError& e) {
-            error = fileName + ":" + std::to_string(lineNumber) + ": " + e.message;
-            return std::nullopt;
-        }
+    ScriptLines lines(fileName);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        if (!lines.add(text.substr(start, end - start), error)) return std::nullopt;
+        start = end + 1;
     }
-    return ScriptPlayer(fileName, std::move(commands));
+    return ScriptPlayer(fileName, std::move(lines).commands());
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script";
+    auto cannotRead = [&](const std::string& why) {
+        error = path + ": cannot read the script (" + why + ")";
         return std::nullopt;
+    };
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file) return cannotRead(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fileno(file.get()), &st) == 0 && S_ISDIR(st.st_mode)) return cannotRead("it is a folder");
+    // Read as a stream (it may be a pipe, or endless), one line held at a time.
+    ScriptLines lines(path);
+    std::string line;
+    std::uint64_t total = 0;
+    char piece[65536];
+    for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file.get())) > 0;) {
+        total += n;
+        if (total > kLargestScript) {
+            error = path + ": the script is larger than " + std::to_string(kLargestScript >> 20) + " MiB";
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (piece[i] != '\n') {
+                line.push_back(piece[i]);
+            } else if (!lines.add(std::exchange(line, {}), error)) {
+                return std::nullopt;
+            }
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    if (std::ferror(file.get())) return cannotRead(std::strerror(errno));
+    if (!line.empty() && !lines.add(line, error)) return std::nullopt;
+    return ScriptPlayer(path, std::move(lines).commands());
 }
 
 bool ScriptPlayer::done() const { return stopped_ || next_ >= commands_.size(); }

@@ -46,7 +46,10 @@ public:
     // says "FILE:LINE: what is wrong".
     static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& fileName,
                                              std::string& error);
+    // Reads the file as a stream, a line at a time: a file that cannot be
+    // read, a folder, or more than kLargestScript bytes is an error naming it.
     static std::optional<ScriptPlayer> load(const std::string& path, std::string& error);
+    static constexpr std::uint64_t kLargestScript = std::uint64_t(64) << 20;
 
     // Performs the commands that are due, then steps exactly one frame.
     // Without a frame: a quit, a shot that could not be written, and the end

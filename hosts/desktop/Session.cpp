@@ -219,4 +219,11 @@ eng::Size Session::surfaceSize() const {
     return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
 }
 
+std::string Session::logFailure() const {
+    for (const LineFile* file : {&hostLog_, &audioLog_, &trace_, &log_}) {
+        if (!file->failure().empty()) return file->failure();
+    }
+    return "";
+}
+
 bool Session::ended() const { return eng::Director::instance().hasEnded(); }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Program.h"
+#include "ScriptPlayer.h"
 #include "Scenario.h"
 
 using ::testing::HasSubstr;
@@ -53,10 +54,25 @@ TEST(ProgramTest, BadScriptLineExitsTwoBeforeTheGameStarts) {
     EXPECT_EQ(readTextFile(folder.file("data/store.json")), "");  // nothing ran, nothing was stored
 }
 
-TEST(ProgramTest, MissingScriptExitsTwo) {
-    Outcome r = run({"--headless", "--script", "/nonexistent/play.txt"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "/nonexistent/play.txt: cannot read the script\n");
+// A script that cannot be read, or is endless, is an error naming it (a
+// folder once ran as an empty script, /dev/zero ran out of memory).
+TEST(ProgramTest, ScriptThatCannotBeReadExitsTwo) {
+    TempDir folder;
+    const std::string large = folder.file("large.txt");
+    writeTextFile(large, "wait 1\n");
+    std::filesystem::resize_file(large, ScriptPlayer::kLargestScript + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/play.txt", "/nonexistent/play.txt: cannot read the script (No such file or directory)\n"},
+        {folder.path(), folder.path() + ": cannot read the script (it is a folder)\n"},
+        {"/dev/zero", "/dev/zero: the script is larger than 64 MiB\n"},
+        {large, large + ": the script is larger than 64 MiB\n"},
+    };
+    for (const auto& [script, said] : cases) {
+        Outcome r = run({"--headless", "--script", script, "--data-dir", folder.file("data")});
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_EQ(r.err, said);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data")));  // nothing ran
 }
 
 // A log or shot over the saved game's files or the script is refused before

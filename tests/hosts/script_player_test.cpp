@@ -173,7 +173,7 @@ TEST(ScriptPlayerTest, BadLineAfterGoodOnesIsFoundBeforeAnythingRuns) {
 TEST(ScriptPlayerTest, MissingScriptFileIsNamed) {
     std::string error;
     EXPECT_FALSE(ScriptPlayer::load("/nonexistent/play.txt", error).has_value());
-    EXPECT_EQ(error, "/nonexistent/play.txt: cannot read the script");
+    EXPECT_EQ(error, "/nonexistent/play.txt: cannot read the script (No such file or directory)");
 }
 
 }  // namespace

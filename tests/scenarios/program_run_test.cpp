@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "Scenario.h"
 
 using ::testing::HasSubstr;
@@ -70,11 +75,36 @@ TEST(ProgramRunTest, ShotWritesAPng) {
     EXPECT_EQ(readTextFile(out.file("menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// A shot that is not written whole fails the run, naming the file (a full
+// disk and /dev/full once left a cut PNG and exit 0).
 TEST(ProgramRunTest, ShotThatCannotBeWrittenFailsTheRun) {
-    ScenarioResult r = runScenario("wait 0.1\nshot /nonexistent/folder/menu.png\nwait 1\n");
+    for (const char* file : {"/nonexistent/folder/menu.png", "/dev/full"}) {
+        ScenarioResult r = runScenario("wait 0.1\nshot " + std::string(file) + "\nwait 1\n");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_THAT(r.stderrText, HasSubstr(std::string("cannot write ") + file + ": "));
+        EXPECT_THAT(r.stderrText, HasSubstr(r.scriptPath + ":2: could not write the screenshot " + file));
+    }
+}
+
+TEST(ProgramRunTest, ShotOnAFullDiskLeavesTheOldFileWhole) {
+    TempDir out;
+    const std::string shot = out.file("menu.png");
+    writeTextFile(shot, "the last shot");
+    // The run may not grow a file past 64 KiB: the PNG's writes fail half-way.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ScenarioResult r = runScenario("wait 0.1\nshot " + shot + "\n");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_THAT(r.stderrText,
-                HasSubstr(r.scriptPath + ":2: could not write the screenshot /nonexistent/folder/menu.png"));
+    EXPECT_THAT(r.stderrText, HasSubstr("cannot write " + shot + ": "));
+    EXPECT_EQ(readTextFile(shot), "the last shot");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(ProgramRunTest, LogFileThatCannotBeWrittenIsAClearError) {
@@ -84,6 +114,23 @@ TEST(ProgramRunTest, LogFileThatCannotBeWrittenIsAClearError) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_THAT(r.stderrText, HasSubstr("cannot write /nonexistent/folder/trace.log"));
     EXPECT_FALSE(r.storeExists);
+}
+
+// A log that loses a line is reported once and fails the run (a full disk
+// and /dev/full once ended in exit 0).
+TEST(ProgramRunTest, LogThatCannotBeWrittenIsReportedOnceAndFailsTheRun) {
+    for (const char* option : {"--host-log", "--audio-log", "--trace", "--log"}) {
+        SCOPED_TRACE(option);
+        ScenarioOptions options;
+        options.extraArgs = {option, "/dev/full"};
+        ScenarioResult r = runScenario("wait 1\ndown 520 280\nup 520 280\nwait 3\n", options);
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string said = "cannot write /dev/full: No space left on device";
+        const auto first = r.stderrText.find(said);
+        EXPECT_NE(first, std::string::npos) << r.stderrText;
+        EXPECT_EQ(r.stderrText.find(said, first + 1), std::string::npos) << r.stderrText;
+        EXPECT_TRUE(r.storeExists);  // the game itself ran on
+    }
 }
 
 }  // namespace

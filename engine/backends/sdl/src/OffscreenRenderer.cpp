@@ -1,8 +1,8 @@
 #include "eng_sdl/OffscreenRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "PngFile.h"
 #include "SdlRenderer.h"
 #include "eng/Log.h"
 
@@ -49,8 +49,9 @@ RgbaImage OffscreenRenderer::frame() const {
 }
 
 bool OffscreenRenderer::writePng(const std::string& path) const {
-    if (IMG_SavePNG(impl_->surface, path.c_str()) == 0) return true;
-    logProblem("cannot write %s: %s", path.c_str(), IMG_GetError());
+    std::string error;
+    if (writePngFile(impl_->surface, path, error)) return true;
+    logProblem("%s", error.c_str());
     return false;
 }
 
