@@ -135,11 +135,13 @@ TEST_F(DesktopWindowTest, FullScreenKeepsTheFourToThreePictureBetweenBlackBars) 
     std::string window = findWindow();
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(eventually([&] { return fullScreen(window); })) << size(window).first << "x" << size(window).second;
-    // Wait for the menu to be drawn: the picture's middle is not black.
+    // Wait for the menu to be drawn at full-screen size: the picture's left
+    // edge is not black (a frame of the window before it went full screen
+    // leaves that place black).
     std::optional<RgbaImage> shot;
     ASSERT_TRUE(eventually([&] {
         shot = screen();
-        return shot && !black(shot->at(kScreenWidth / 2, kScreenHeight / 2));
+        return shot && !black(shot->at(kBar + 4, kScreenHeight / 2)) && !black(shot->at(kBar + 4, 4));
     }));
     ASSERT_EQ(shot->width, kScreenWidth);
     long barPixels = 0, blackBarPixels = 0, picturePixels = 0, blackPicturePixels = 0;
