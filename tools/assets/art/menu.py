@@ -35,12 +35,35 @@ def background(c):
         c.add(path(f"M{x - 20} 632 L{x - 26} 676 H{x + 26} L{x + 20} 632 Z", **style(YELLOW, INK, 6)))
     c.add(duck(c, 930, 436))
     c.add(bubbles(11, 8, (700, 330, 300, 90), 6, 14))
+    c.add(wall_tap_and_basin(217, 490))
     # A plant on the floor at the left, a towel rail above the bathtub.
     c.add(plant(330, 640, 0.9))
     c.add(rect(700, 270, 250, 14, r=7, **style("#d9dde8", INK, 5)))
     c.add(path("M740 277 H860 V380 Q800 394 740 380 Z", **style("#ff8fb8", INK, 6)))
     c.add(path("M740 350 Q800 364 860 350", **style(None, WHITE, 6)))
     c.add(path("M870 277 H930 V350 Q900 360 870 350 Z", **style("#ffd23f", INK, 6)))
+
+
+def wall_tap_and_basin(x, y):
+    """The tap the menu's trickle of drops runs from, its mouth at (x, y) just below
+    the more-games button (which hides the emitter itself), and a basin under it."""
+    chrome = "#d9dde8"
+    parts = [
+        # The basin catches the drops before the floor.
+        path(f"M{x - 62} {y + 30} H{x + 62} Q{x + 56} {y + 70} {x} {y + 70} Q{x - 56} {y + 70} {x - 62} {y + 30} Z",
+             **style(WHITE, INK, 5)),
+        rect(x - 70, y + 22, 140, 14, r=7, **style("#f3f6ff", INK, 5)),
+        ellipse(x, y + 28, 24, 3.5, fill="#9fe3f7"),
+        highlight(x - 36, y + 48, 5, 10, angle=0, opacity=0.9),
+        # The tap: a wall plate on the left, an arm out to the right, a nozzle down.
+        rect(x - 84, y - 26, 16, 30, r=6, **style(chrome, INK, 5)),
+        path(f"M{x - 70} {y - 18} H{x - 6} Q{x + 10} {y - 18} {x + 10} {y - 4} V{y} H{x - 10} V{y - 2} "
+             f"Q{x - 10} {y - 6} {x - 14} {y - 6} H{x - 70} Z", **style(chrome, INK, 5)),
+        rect(x - 12, y - 3, 24, 7, r=3.5, **style("#b8bfd0", INK, 4)),
+        rect(x - 50, y - 28, 20, 10, r=4, **style(RED, INK, 4)),
+        highlight(x - 42, y - 13, 16, 2.5, angle=0, opacity=0.9),
+    ]
+    return group(*parts)
 
 
 def duck(c, cx, cy):
