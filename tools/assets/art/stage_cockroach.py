@@ -67,6 +67,10 @@ def thumb(c):
     c.add(hand)
 
 
+def cockroach_badge(c):
+    c.add(c.drawn_inside(runner, 110, 150, 60, 62, 110))
+
+
 @picture("sc5_smashText.png", 760, 170)
 def smash_text(c):
-    instruction(c, ["Smash the cockroach!"], ORANGE)
+    instruction(c, ["Smash the cockroach!"], ORANGE, cockroach_badge)

@@ -93,6 +93,11 @@ def open_door(c):
         c.add(sparkle(x, y, 12, fill=YELLOW, stroke=INK, width=2.5))
 
 
+def free_door_badge(c):
+    c.add(c.drawn_inside(free_door, 260, 400, 60, 60, 114))
+
+
 @picture("sc4_openEmptyDoorText.png", 760, 170)
 def doors_text(c):
-    instruction(c, ["Open the empty door!"], GREEN)
+    # The same word as the sign on the door that is free.
+    instruction(c, ["Open the FREE door!"], GREEN, free_door_badge)

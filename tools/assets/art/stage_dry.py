@@ -77,6 +77,14 @@ def wet_hands(c):
     c.add(group(clipped_to_hands(c, film + "".join(drops)), transform=HANDS_IN_UPPER_HALF))
 
 
+def dryer_badge(c):
+    c.add(c.drawn_inside(lambda k: hot_air(k, 1), 300, 280, 60, 74, 70))
+    c.add(rect(22, 10, 76, 40, r=14, **style(WHITE, INK, 4)))
+    c.add(path("M50 48 H70 L67 58 H53 Z", **style("#cfd6e6", INK, 3)))
+    c.add(face(60, 30, 0.55, "happy"))
+    c.add(c.drawn_inside(lambda k: k.add(hands(sleeve=PURPLE)), 360, 240, 60, 100, 62))
+
+
 @picture("sc6_dryText.png", 760, 170)
 def dry_text(c):
-    instruction(c, ["Dry your hands!"], ORANGE)
+    instruction(c, ["Dry your hands!"], ORANGE, dryer_badge)

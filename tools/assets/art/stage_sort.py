@@ -114,6 +114,17 @@ def girl(c, i):
     child(c, girl=True, frame=i)
 
 
+def two_doors(c):
+    toilet_door(c, 20, GIRL_COLOUR, girl=True)
+    toilet_door(c, 278, BOY_COLOUR, girl=False)
+
+
+def two_doors_badge(c):
+    # The doors stand from 176 to 596 of their 600-high canvas: moved up to sit in the middle.
+    size = 114
+    c.add(c.drawn_inside(two_doors, 540, 600, 60, 60 - 86 * size / 600, size))
+
+
 @picture("sc8_sortText.png", 760, 170)
 def sort_text(c):
-    instruction(c, ["Boys right, girls left!"], PURPLE)
+    instruction(c, ["Boys right, girls left!"], PURPLE, two_doors_badge)

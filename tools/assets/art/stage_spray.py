@@ -69,6 +69,13 @@ def spray_cloud(c, i):
             c.add(sparkle(x, y, 9, fill=WHITE, stroke="#7fd6c2", width=2))
 
 
+def spray_at_a_bug(c):
+    c.add(c.drawn_inside(spray_bottle, 160, 280, 40, 64, 104))
+    for k, (x, y) in enumerate(((70, 30), (80, 40), (74, 50))):
+        c.add(path(f"M{x} {y} l{8 + 2 * k} {-3 + 3 * k}", **style(None, SKY, 4)))
+    c.add(bug(94, 44, 15, GREEN, "spots", accent=YELLOW))
+
+
 @picture("sc3_KillInsectText.png", 760, 170)
 def spray_text(c):
-    instruction(c, ["Spray the insects!"], GREEN)
+    instruction(c, ["Spray the insects!"], GREEN, spray_at_a_bug)

@@ -1,6 +1,6 @@
 """Tissue unrolling: the roll on its holder and the sheets that the child pulls."""
 from catalogue import picture, variants
-from figures import toilet_front
+from figures import tissue_roll, toilet_front
 from lettering import instruction
 from scenery import tiled_wall, plant
 from shapes import face, highlight
@@ -90,6 +90,10 @@ def tissue_sheet(c, k):
     c.add(sheet(c.height, (flower, heart)[k]))
 
 
+def tissue_roll_badge(c):
+    c.add(tissue_roll(60, 62, 0.95))
+
+
 @picture("sc2_unrollText.png", 760, 170)
 def unroll_text(c):
-    instruction(c, ["Unroll the tissue!"], PINK)
+    instruction(c, ["Unroll the tissue!"], PINK, tissue_roll_badge)

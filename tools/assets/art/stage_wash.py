@@ -3,7 +3,7 @@ from catalogue import picture
 from figures import clipped_to_hands, hands, mud_spots
 from lettering import instruction
 from scenery import bubbles, tiled_wall
-from shapes import capsule, highlight
+from shapes import capsule, drop_path, highlight
 from svg import (INK, WHITE, BLUE, PINK, YELLOW, GREEN, SKY, GREY,
                  circle, ellipse, group, path, rect, style)
 
@@ -63,9 +63,16 @@ def water_tap(c):
     c.add(circle(28, 90, 6, fill="#9aa3b8"))
 
 
+def hands_under_the_tap(c):
+    c.add(c.drawn_inside(water_tap, 280, 140, 52, 34, 96))
+    for y in (50, 62):
+        c.add(path(drop_path(88, y, 3.5), **style(SKY, INK, 2)))
+    c.add(c.drawn_inside(lambda k: k.add(hands(sleeve=BLUE)), 360, 240, 76, 92, 80))
+
+
 @picture("sc1_washText.png", 760, 170)
 def wash_text(c):
-    instruction(c, ["Wash your hands!"], BLUE)
+    instruction(c, ["Wash your hands!"], BLUE, hands_under_the_tap)
 
 
 @picture("sc1_hands.png", 360, 240)

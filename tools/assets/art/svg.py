@@ -3,6 +3,7 @@
 Every picture of the game is drawn with these, so that outlines, colours and
 lettering look the same everywhere.
 """
+import itertools
 from xml.sax.saxutils import escape
 
 INK = "#3b2a4d"          # the outline colour of everything
@@ -67,16 +68,23 @@ def style(fill=None, stroke=INK, width=6, opacity=None):
 class Canvas:
     """One picture: width x height design units, y grows downwards as in SVG."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, ids=None, defs=None):
         self.width = width
         self.height = height
-        self.defs = []
+        self.defs = [] if defs is None else defs
         self.items = []
-        self._ids = 0
+        self._ids = ids or itertools.count(1)
 
     def new_id(self, prefix):
-        self._ids += 1
-        return f"{prefix}{self._ids}"
+        return f"{prefix}{next(self._ids)}"
+
+    def drawn_inside(self, draw, width, height, cx, cy, size):
+        """What draw(canvas) draws on a width x height canvas, scaled to fit a
+        size x size box centred on (cx, cy) of this one; its definitions join this canvas's."""
+        inner = Canvas(width, height, self._ids, self.defs)
+        draw(inner)
+        s = size / max(width, height)
+        return group(*inner.items, transform=f"{translate(cx - width * s / 2, cy - height * s / 2)} scale({fmt(s)})")
 
     def add(self, element):
         self.items.append(element)
