@@ -47,6 +47,8 @@ public:
         text_ += "drag " + point(from) + " " + point(to) + " " + seconds(frames) + "\n";
         frames_ += frames;
     }
+    // A picture of this frame, as it stands when the script gets here.
+    void shot(const std::string& file) { text_ += "shot " + file + "\n"; }
 
 private:
     static std::string number(double v) {
