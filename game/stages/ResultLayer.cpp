@@ -25,6 +25,11 @@ constexpr int kHighScoreLabelZ = 1000;
 constexpr int kStartLives = 3;
 constexpr float kShowLivesDelay = 0.6f;
 constexpr float kNextStageDelay = 2.5f;
+constexpr float kNewBestSize = 40;
+constexpr float kNewBestDelay = 0.6f;
+constexpr float kNewBestTilt = -8;
+constexpr eng::Vec2 kNewBestPoint{700, 432};
+constexpr eng::Color3B kNewBestColour{255, 210, 63};
 constexpr eng::Vec2 kLifePoints[] = {{375, 153}, {525, 153}, {685, 153}, {605, 153}, {685, 153}};
 
 std::string formatNumber(const char* format, int n) {
@@ -95,6 +100,7 @@ void ResultLayer::createUI() {
         if (prefs->highScore < prefs->score) {
             prefs->highScore = prefs->score;
             prefs->persistGamePrefs();
+            newBest_ = true;
         }
         prefs->score = 0;
         if (!GameConf::sharedConfigurations()->isAppRated()) {
@@ -159,6 +165,25 @@ void ResultLayer::gameOver() {
     failedPicture_->setVisible(false);
     createMenu();
     GameConf::playBackgroundMusic("sound_GameOver.wav");
+    if (newBest_) celebrateNewBest();
+}
+
+// A tilted "New best!" pops up beside the high score a moment after the game
+// over screen shows, with the well-done jingle, and keeps pulsing.
+void ResultLayer::celebrateNewBest() {
+    auto badge = eng::LabelTTF::create("New best!", "Helvetica", Utils::getHeight(kNewBestSize));
+    badge->setColor(kNewBestColour);
+    badge->setPosition(Utils::makeMultiresolutionPoints(kNewBestPoint));
+    badge->setRotation(kNewBestTilt);
+    badge->setScale(0);
+    addChild(badge, kHighScoreLabelZ);
+    eng::Node* node = badge.get();
+    badge->runAction(eng::Sequence::create({eng::DelayTime::create(kNewBestDelay),
+                                            eng::CallFunc::create([] { GameConf::playEffectt("sound_Completed.wav"); }),
+                                            eng::ScaleTo::create(0.2, 1.25), eng::ScaleTo::create(0.1, 1),
+                                            eng::CallFunc::create([node] {
+                                                CustomNodeAnimation::growShrinkAnimationOnNode(node);
+                                            })}));
 }
 
 // Tissues 1..shown over the three slots that a game can ever use.

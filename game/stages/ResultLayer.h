@@ -19,9 +19,11 @@ public:
 private:
     ResultLayer() = default;
     void showTissues(int shown);
+    void celebrateNewBest();
     eng::RefPtr<eng::Sprite> background_, highScoreCaption_, gameOverPicture_, failedPicture_, wellDonePicture_,
         toilet_;
     eng::RefPtr<eng::Sprite> lifeTissues_[5], lifeSlots_[5];
     eng::RefPtr<eng::LabelTTF> scoreLabel_, highScoreLabel_;
     eng::RefPtr<eng::Menu> nextMenu_;
+    bool newBest_ = false;  // the game just ended set a new high score
 };

@@ -243,6 +243,18 @@ TEST_P(HighScores, OnlyABetterScoreIsSavedAndAtOnce) {
     EXPECT_EQ(flushes() - before, c.saved ? 1u : 0u);
     EXPECT_EQ(eng::UserDefault::instance().hasKey("highScore"), c.saved);
     EXPECT_EQ(eng::UserDefault::instance().getIntegerForKey("highScore", -1), c.saved ? c.highScoreAfter : -1);
+
+    // A new high score is celebrated: "New best!" pops up a moment later with a jingle.
+    eng::LabelTTF* badge = nullptr;
+    for (const auto& child : result->getChildren())
+        if (auto* l = dynamic_cast<eng::LabelTTF*>(child.get()); l && l->getString() == "New best!") badge = l;
+    ASSERT_EQ(badge != nullptr, c.saved);
+    EXPECT_THAT(effects(), IsEmpty());
+    seconds(1);
+    EXPECT_EQ(effects(), c.saved ? std::vector<std::string>{"sound_Completed.ogg"} : std::vector<std::string>{});
+    if (badge) {
+        EXPECT_GT(badge->getScaleX(), 0.8f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, HighScores,

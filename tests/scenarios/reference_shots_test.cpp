@@ -57,6 +57,17 @@ const Screen kScreens[] = {
          s.tap({float(kRateLater[0]), float(kRateLater[1])});
          s.wait(30);
      }},
+    {"new-best", kTissueDraw, [](Script& s) {
+         // The tissue stage won, then two stages lost: a score of 1 beats the best of 0.
+         s.wait(110);
+         Roll roll;
+         roll.pull(s, kStepsToStopTheClock + kStepsToTheScroll);
+         s.wait(roll.scrollFrames() + kWinToEndScene + kResultToNextStage);
+         s.waitUntil(nextAfterTimeOut(s, s.frames()));
+         s.wait(kTimeOutFrames + 60);
+         s.tap({float(kRateLater[0]), float(kRateLater[1])});
+         s.wait(60);
+     }},
 };
 
 // How far two frames of one size lie apart: the mean difference of a channel,
