@@ -102,7 +102,8 @@ TEST(GameScenario, AWonStageIsTheNewHighScoreSavedAtTheGameOver) {
     EXPECT_THAT(scenesOf(r.trace),
                 ElementsAre("MainMenuScene", "Scene1Layer", drawn[0], drawn[1], drawn[2], "Scene1Layer"));
     EXPECT_EQ(storeMembers(r.storeText).at("highScore"), "1");
-    EXPECT_EQ(timesOf(r.audioLog, "effect sound_Completed.ogg").size(), 1u);
+    // The won stage's jingle, and the new best's at the game over.
+    EXPECT_EQ(timesOf(r.audioLog, "effect sound_Completed.ogg").size(), 2u);
     // Replay starts the game music again over the game-over music.
     EXPECT_THAT(timesOf(r.audioLog, "music sound_GamePlay.ogg"), ::testing::SizeIs(2));
 }
