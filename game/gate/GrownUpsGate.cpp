@@ -21,7 +21,6 @@ constexpr float kKeySpacing = 116;
 constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
 constexpr float kQuestionSize = 27;
 constexpr float kSlotSize = 44;
-constexpr eng::Color3B kInk{0x3b, 0x2a, 0x4d};
 constexpr float kWaitTick = 0.1f;
 
 struct GateState {
@@ -46,7 +45,6 @@ std::uint64_t nextSeed() {
 
 eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, float size) {
     auto label = eng::LabelTTF::create("", "Helvetica", Utils::getHeight(size));
-    label->setColor(kInk);
     label->setPosition(Utils::makeMultiresolutionPoints(designPoint));
     parent->addChild(label, 2);
     return label;

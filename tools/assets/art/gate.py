@@ -3,7 +3,7 @@ import icons
 from buttons import pill
 from catalogue import picture
 from dialogs import panel
-from svg import INK, WHITE, CREAM, BLUE, GREEN, SKY, rect, style
+from svg import INK, BLUE, GREEN, SKY, rect, style
 
 KEY_SIZE = 104
 
@@ -12,10 +12,10 @@ KEY_SIZE = 104
 def gate_panel(c):
     panel(c, BLUE, "For grown-ups")
     # The band where the question is written and the slots of the answer.
-    c.add(rect(60, 110, c.width - 134, 70, r=20, fill=WHITE, opacity=0.7))
+    c.add(rect(60, 110, c.width - 134, 70, r=20, **style(BLUE, INK, 4)))
     for k in range(5):
         x = 205 + k * 76
-        c.add(rect(x, 196, 56, 62, r=12, **style(WHITE, INK, 4)))
+        c.add(rect(x, 196, 56, 62, r=12, **style(SKY, INK, 4)))
 
 
 def _register_keys():
