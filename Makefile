@@ -96,7 +96,7 @@ assets: asset-deps
 	bash tools/assets/build.sh
 
 bench: build bench-deps
-	bash tools/bench/run.sh $(BUILD_DIR)
+	bash bench/run.sh $(BUILD_DIR)
 
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
 # address and undefined-behaviour sanitizers (an optimised build of its own),

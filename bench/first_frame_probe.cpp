@@ -1,7 +1,9 @@
-// Loaded into the loorush program (LD_PRELOAD) by the start-up benchmark:
-// when the program shows its first frame, the time and the number of
-// pictures decoded until then (and how many of them twice) are written to
-// the file descriptor named in LOORUSH_FIRST_FRAME_FD; SDL goes on as before.
+// Loaded into the program (LD_PRELOAD) by the start-up benchmark: when the
+// program shows its first frame (through SDL's renderer, the window's
+// surface, or a GL swap, as LOVE does), the time and the number of pictures
+// decoded through SDL_image until then (and how many of them twice) are
+// written to the file descriptor named in LOORUSH_FIRST_FRAME_FD; SDL goes on
+// as before.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -25,11 +27,9 @@ extern "C" SDL_Surface* IMG_Load(const char* file) {
     return next(file);
 }
 
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    using Present = void (*)(SDL_Renderer*);
-    static auto next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+namespace {
+void reportFirstFrame() {
     static bool reported = false;
-    next(renderer);
     if (reported) return;
     reported = true;
     const char* fd = std::getenv("LOORUSH_FIRST_FRAME_FD");
@@ -41,4 +41,29 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, decoded.size(),
                                decodedTwice);
     if (write(std::atoi(fd), line, std::size_t(length)) < 0) std::perror("first-frame probe");
+}
+
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static auto real = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+    real(renderer);
+    reportFirstFrame();
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+    static auto real = next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+    const int result = real(window);
+    reportFirstFrame();
+    return result;
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static auto real = next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
+    real(window);
+    reportFirstFrame();
 }

@@ -1,9 +1,11 @@
-// Start-up: from starting the loorush program to its first frame (the main
-// menu) on screen, in a real window. Runs the program several times on the
-// same saved game; the first run (the first launch, which also warms the
-// file cache) is not counted. Needs a display (xvfb-run). Arguments after
-// RUNS go to loorush; the program's own output is dropped.
-//   loorush-startup-bench LOORUSH PROBE_LIBRARY RUNS [LOORUSH_ARGS...]
+// Start-up: from starting a program to its first frame on screen, in a real
+// window: loorush showing the main menu, or the LOVE peer the menu's frame.
+// Runs the program several times on the same saved game; the first run (the
+// first launch, which also warms the file cache) is not counted. In the
+// program's arguments {script} stands for a script of one frame and {data}
+// for the saved game's folder. Needs a display (xvfb-run); the program's own
+// output is dropped.
+//   loorush-startup-bench PROBE_LIBRARY RUNS PROGRAM [ARGS...]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,10 +36,9 @@ struct Launch {
     long pictures = 0, picturesTwice = 0;  // decoded before the first frame
 };
 
-// One run of the program on a script of a single frame.
-Launch launchOnce(const std::string& program, const std::string& probe, const std::filesystem::path& folder,
-                  const std::vector<std::string>& extraArgs) {
-    const std::string script = (folder / "one-frame.txt").string();
+// One run of the program.
+Launch launchOnce(const std::string& probe, const std::vector<std::string>& args) {
+    const std::string& program = args.front();
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
@@ -48,10 +49,9 @@ Launch launchOnce(const std::string& program, const std::string& probe, const st
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::vector<std::string> args{program, "--script", script, "--data-dir", (folder / "data").string()};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<std::string> words = args;
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : words) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     const long long start = monotonicNanoseconds();
@@ -60,7 +60,7 @@ Launch launchOnce(const std::string& program, const std::string& probe, const st
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawnp(&pid, program.c_str(), &quiet, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -91,22 +91,26 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: loorush-startup-bench LOORUSH PROBE_LIBRARY RUNS [LOORUSH_ARGS...]\n";
+        std::cerr << "usage: loorush-startup-bench PROBE_LIBRARY RUNS PROGRAM [ARGS...]\n";
         return 2;
     }
-    const int runs = std::atoi(argv[3]);
+    const int runs = std::atoi(argv[2]);
     if (runs < 1) {
-        std::cerr << "loorush-startup-bench: RUNS must be a positive number, got " << argv[3] << "\n";
+        std::cerr << "loorush-startup-bench: RUNS must be a positive number, got " << argv[2] << "\n";
         return 2;
     }
-    const std::vector<std::string> extraArgs(argv + 4, argv + argc);
     const auto folder = std::filesystem::temp_directory_path() / ("loorush-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "one-frame.txt") << "wait 0.0167\nquit\n";
+    std::vector<std::string> args(argv + 3, argv + argc);
+    for (std::string& a : args) {
+        if (a == "{script}") a = (folder / "one-frame.txt").string();
+        if (a == "{data}") a = (folder / "data").string();
+    }
     std::vector<double> firstFrames, exits;
     Launch last;
     for (int i = 0; i <= runs; ++i) {
-        Launch launch = launchOnce(argv[1], argv[2], folder, extraArgs);
+        Launch launch = launchOnce(argv[1], args);
         if (launch.firstFrameMs < 0) {
             std::cerr << "loorush-startup-bench: the program showed no frame (is there a display?)\n";
             std::filesystem::remove_all(folder);
