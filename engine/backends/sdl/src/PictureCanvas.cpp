@@ -159,6 +159,7 @@ private:
         if (path_ == CanvasPath::Sse2) return canvas::blendRowSse2<M>(pixel, count, rowEnd, walk, tint, target_);
 #else
         (void)rowEnd;
+        (void)path_;  // one path only where there is no SSE2
 #endif
         canvas::blendRowPortable<M>(pixel, count, walk, tint, target_);
     }
