@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "Scenario.h"
+#include "ScopedEnv.h"
+#include "XServer.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ TEST(QuietTerminalTest, ProblemsAreAlwaysPrinted) {
     EXPECT_THAT(r.stderrText, HasSubstr("store: " + dir.file("data/store.json")));
     EXPECT_THAT(r.stderrText, Not(HasSubstr(kStageLine)));
     EXPECT_THAT(readTextFile(dir.file("game.log")), HasSubstr("moved it to"));
+}
+
+// In a window the sound device is opened, through ALSA here: on a machine
+// without a sound card ALSA's complaints are not printed (-v shows them).
+TEST(QuietTerminalTest, SoundSystemStartUpIsQuietInAWindow) {
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    ScopedEnv display("DISPLAY", server.display()), video("SDL_VIDEODRIVER", "x11"), audio("SDL_AUDIODRIVER", "alsa");
+    TempDir dir;
+    writeTextFile(dir.file("play.txt"), "wait 1\n");
+    ProgramResult r = runLoorush({"--script", dir.file("play.txt"), "--data-dir", dir.file("data")});
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.stderrText, "");
 }
 
 }  // namespace
