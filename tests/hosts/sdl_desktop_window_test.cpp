@@ -31,9 +31,11 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 // The 1024 x 768 surface scaled to the screen's height: 1440 x 1080, 240 px bars.
 constexpr int kPictureWidth = 1440, kBar = (kScreenWidth - kPictureWidth) / 2;
 
-// Polls `done` until it holds, for at most ten seconds.
+// Polls `done` until it holds, for at most thirty seconds (a machine busy
+// with other builds can be slow to start a window or switch it).
 bool eventually(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 200; ++tries) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

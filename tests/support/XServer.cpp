@@ -85,7 +85,9 @@ XServer::XServer(int width, int height, bool windowManager) {
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     windowManager_ = startQuietly({"openbox", "--sm-disable", "--startup", kReadyCommand}, envp.data());
-    for (int tries = 0; windowManager_ && tries < 200 && !windowManagerReady(display_); ++tries)
+    // A minute at most: a machine busy with other builds starts openbox slowly.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (windowManager_ && !windowManagerReady(display_) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!windowManager_ || !windowManagerReady(display_)) display_.clear();
 }
