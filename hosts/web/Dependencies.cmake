@@ -1,8 +1,8 @@
 # What the browser build takes from outside the repository: the static
 # WebAssembly archives that hosts/web/build-deps.sh builds from Debian's
 # source packages, under the target names the desktop build gets from
-# pkg-config, and the font file the desktop's fontconfig picks for the
-# game's labels, taken from its installed Debian package.
+# pkg-config, and the font file the desktop draws the labels with, taken from
+# its installed Debian package.
 set(LOORUSH_WEB_DEPS "" CACHE PATH "Prefix of the libraries built for the browser (build-deps.sh)")
 if(NOT EXISTS "${LOORUSH_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "LOORUSH_WEB_DEPS (${LOORUSH_WEB_DEPS}) holds no libraries built for the browser; "
@@ -21,10 +21,11 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_LINK_LIBRARIES
     "${LOORUSH_WEB_DEPS}/lib/libSDL2_ttf.a;${LOORUSH_WEB_DEPS}/lib/libfreetype.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_mixer.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_image.a;${LOORUSH_WEB_DEPS}/lib/libSDL2.a")
 
-# The labels ask for "Helvetica" and are drawn in its bold face; the site ships the file the desktop draws them with.
-execute_process(COMMAND fc-match -f "%{file}" Helvetica:bold OUTPUT_VARIABLE LOORUSH_WEB_FONT RESULT_VARIABLE found)
-if(NOT found EQUAL 0 OR NOT EXISTS "${LOORUSH_WEB_FONT}")
-  message(FATAL_ERROR "fc-match finds no font file for Helvetica (install fontconfig and fonts-liberation)")
+# The labels ask for "Helvetica" in its bold face, which the desktop draws
+# with Liberation Sans Bold from fonts-liberation, the font package its own
+# build installs.
+set(LOORUSH_WEB_FONT /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf)
+if(NOT EXISTS "${LOORUSH_WEB_FONT}")
+  message(FATAL_ERROR "LiberationSans-Bold.ttf is missing: install fonts-liberation")
 endif()
-get_filename_component(font_name "${LOORUSH_WEB_FONT}" NAME)
-set(LOORUSH_WEB_FONT_PATH "/fonts/${font_name}")  # where the page's file system has it
+set(LOORUSH_WEB_FONT_PATH "/fonts/LiberationSans-Bold.ttf")  # where the page's file system has it
