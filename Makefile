@@ -7,7 +7,7 @@
 #   make web      the browser version, as a static site in build/web/site
 SHELL := /bin/bash
 BUILD_DIR ?= build/release
-ASAN_DIR  ?= build/asan
+ASAN_DIR  := build/asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
@@ -88,9 +88,8 @@ package: game package-deps
 
 asan-test: deps test-deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake --preset asan
-	cmake --build $(ASAN_DIR) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 assets: asset-deps
 	bash tools/assets/build.sh
@@ -99,16 +98,15 @@ bench: build bench-deps
 	bash bench/run.sh $(BUILD_DIR)
 
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
-# address and undefined-behaviour sanitizers (an optimised build of its own),
-# then the perfect bot at both window sizes and the idle one (figures in the README).
-SOAK_DIR ?= build/soak
+# address and undefined-behaviour sanitizers (the soak preset, an optimised
+# build of its own), then the perfect bot at both window sizes and the idle
+# one (figures in the README).
+SOAK_DIR := build/soak
 SOAK_STAGES ?= 5000
-SOAK_BOT = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  $(SOAK_DIR)/tools/bot/loorush-bot
+SOAK_BOT = $(SOAK_DIR)/tools/bot/loorush-bot
 soak: deps
-	@[ -f $(SOAK_DIR)/CMakeCache.txt ] || cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DLOORUSH_SANITIZE=ON -DLOORUSH_BUILD_TESTS=OFF
-	cmake --build $(SOAK_DIR) -j $(JOBS) --target loorush-bot
+	@[ -f $(SOAK_DIR)/CMakeCache.txt ] || cmake --preset soak
+	cmake --build --preset soak -j $(JOBS)
 	time $(SOAK_BOT) --policy random --stages $(SOAK_STAGES) --seed 1
 	time $(SOAK_BOT) --policy mixed --stages $(SOAK_STAGES) --seed 2
 	time $(SOAK_BOT) --policy perfect --stages 400 --window 1024x768
@@ -116,15 +114,13 @@ soak: deps
 	time $(SOAK_BOT) --policy idle --stages 30
 
 # libFuzzer on the script reader and the store loader, FUZZ_SECONDS each, in
-# a clang build of its own; fuzz-smoke is the short run CI makes.
-FUZZ_DIR ?= build/fuzz
+# a clang build of its own (the fuzz preset); fuzz-smoke is the short run CI makes.
+FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	$(call install_packages,$(FUZZ_PACKAGES))
-	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOORUSH_FUZZ=ON -DLOORUSH_SANITIZE=ON -DLOORUSH_BUILD_TESTS=OFF \
-	  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_script fuzz_store
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	bash tools/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=20

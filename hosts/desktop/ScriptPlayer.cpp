@@ -25,12 +25,6 @@ constexpr double kFarthestPoint = 1e6;  // design units from the origin; keeps p
 // What separates words: the blanks that the word splitting skips.
 constexpr const char* kBlanks = " \t\n\v\f\r";
 
-#ifdef LOORUSH_HAVE_SDL
-constexpr bool kCanShoot = true;
-#else
-constexpr bool kCanShoot = false;
-#endif
-
 struct Syntax {
     Kind kind;
     const char* arguments;  // as the error messages show them
@@ -99,7 +93,6 @@ ScriptCommand parseLine(const std::string& text) {
     ScriptCommand command;
     command.kind = syntax.kind;
     if (syntax.kind == Kind::Shot) {
-        if (!kCanShoot) throw LineError{"'shot' needs the SDL backend, which this build of loorush does not have"};
         // The file is the rest of the line, so that its name may hold spaces.
         auto start = text.find_first_not_of(kBlanks, text.find(name) + name.size());
         if (start == std::string::npos) throw LineError{"'shot' needs FILE"};

@@ -21,11 +21,9 @@
 #include "stages/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
-#ifdef LOORUSH_HAVE_SDL
 #include "eng_sdl/Capture.h"
-#include "eng_sdl/TrueTypeText.h"
 #include "eng_sdl/DeferredMixerAudio.h"
-#endif
+#include "eng_sdl/TrueTypeText.h"
 
 namespace {
 
@@ -117,10 +115,8 @@ void Session::openLogs() {
 
 void Session::setUpEngine() {
     eng::setLogSink(logRouting(&log_, options_.verbose));
-#ifdef LOORUSH_HAVE_SDL
     // Labels take the size their text has when drawn, in every kind of run alike.
     eng::sdl::useTrueTypeTextMeasure();
-#endif
     // A window's frames stop in the background: its seconds follow the real
     // clock, unless a start was given, which keeps them exact game time.
     if (options_.clock) {
@@ -135,13 +131,11 @@ void Session::setUpEngine() {
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(assets + "/sounds");
     // Headless and muted runs have no backend: the audio engine still records every call.
-#ifdef LOORUSH_HAVE_SDL
     if (!options_.headless && !options_.mute) {
         auto sound = std::make_unique<eng::sdl::DeferredMixerAudio>();
         sound_ = sound.get();
         audio.setBackend(std::move(sound));
     }
-#endif
     audio.setRecording(false);  // the audio log follows the listener; nothing piles up in memory
     audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
 
@@ -172,9 +166,7 @@ void Session::frame(eng::Renderer& renderer) {
 }
 
 void Session::openSoundDevice() {
-#ifdef LOORUSH_HAVE_SDL
     if (sound_) sound_->startOpening();
-#endif
 }
 
 void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {
@@ -207,12 +199,7 @@ void Session::surfaceRecreated() {
 }
 
 bool Session::captureScreenshot(const std::string& path) {
-#ifdef LOORUSH_HAVE_SDL
     return eng::sdl::capturePng(path);
-#else
-    (void)path;
-    return false;
-#endif
 }
 
 eng::Size Session::surfaceSize() const {

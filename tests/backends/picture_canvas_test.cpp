@@ -2,7 +2,7 @@
 // texel that the quad's turn brings there, and the system's blend function.
 #include <gtest/gtest.h>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/Engine.h"
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/RgbaImage.h"

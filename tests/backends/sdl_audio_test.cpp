@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "DiskAudio.h"
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "ScopedEnv.h"
 #include "eng/Audio.h"
 #include "eng_sdl/DeferredMixerAudio.h"

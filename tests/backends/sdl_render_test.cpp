@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/Engine.h"
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/RgbaImage.h"

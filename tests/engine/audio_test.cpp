@@ -4,7 +4,7 @@
 #include <set>
 
 #include "EngineFixture.h"
-#include "Scenario.h"
+#include "TestFiles.h"
 
 using eng::AudioEvent;
 using Kind = eng::AudioEvent::Kind;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
 

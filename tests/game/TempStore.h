@@ -2,7 +2,7 @@
 // The user-default store kept in a fresh folder for one test; forgotten afterwards.
 #include <string>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "eng/UserDefault.h"
 
 class TempStore {

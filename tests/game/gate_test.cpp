@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "HostLayer.h"
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "SceneHarness.h"
 #include "bridge/HostBridge.h"
 #include "gate/GrownUpsGate.h"

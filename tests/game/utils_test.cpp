@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Scenario.h"
+#include "TestFiles.h"
 #include "layout/Utils.h"
 
 namespace {

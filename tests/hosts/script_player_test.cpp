@@ -111,7 +111,6 @@ TEST(ScriptPlayerTest, CommentsAndBlankLinesAreSkipped) {
     EXPECT_EQ(player.commands()[1].from, eng::Vec2(1, 2));
 }
 
-#ifdef LOORUSH_HAVE_SDL
 TEST(ScriptPlayerTest, ShotTakesTheRestOfTheLineAsItsFile) {
     EXPECT_THAT(play("shot out/first frame.png  \nwait 0.0167"), ElementsAre("shot out/first frame.png", "frame"));
 }
@@ -124,13 +123,6 @@ TEST(ScriptPlayerTest, ShotThatCannotBeWrittenStopsTheRun) {
     EXPECT_THAT(target.calls, ElementsAre("frame", "shot /x.png"));
     EXPECT_EQ(player.failure(), "play.txt:2: could not write the screenshot /x.png");
 }
-#else
-TEST(ScriptPlayerTest, ShotIsRejectedWithoutTheSdlBackend) {
-    std::string error;
-    EXPECT_FALSE(ScriptPlayer::parse("shot a.png", "play.txt", error));
-    EXPECT_EQ(error, "play.txt:1: 'shot' needs the SDL backend, which this build of loorush does not have");
-}
-#endif
 
 struct BadLine {
     const char* script;

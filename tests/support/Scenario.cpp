@@ -1,7 +1,6 @@
 #include "Scenario.h"
 
 #include <fcntl.h>
-#include <jansson.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,17 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
-
-#ifdef LOORUSH_BINARY
-constexpr const char* kBinary = LOORUSH_BINARY;
-#else
-constexpr const char* kBinary = "";  // this test program is built without the loorush target
-#endif
 
 std::string formatNumber(double value) {
     char buf[64];
@@ -43,7 +34,6 @@ std::vector<std::string> childEnvironment(const std::string& home) {
 // Runs the program in `folder` with its output captured there; returns the
 // exit status (128 + signal when killed).
 int spawnAndWait(const char* binary, const std::vector<std::string>& args, const std::string& folder) {
-    if (!*binary) throw std::runtime_error("the program is not part of this build");
     const std::string outFile = folder + "/stdout", errFile = folder + "/stderr";
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(binary));
@@ -75,57 +65,6 @@ int spawnAndWait(const char* binary, const std::vector<std::string>& args, const
 
 }  // namespace
 
-TempDir::TempDir(const std::string& base) {
-    const char* tmpdir = std::getenv("TMPDIR");
-    const std::string folder = !base.empty() ? base : tmpdir && *tmpdir ? tmpdir : "/tmp";
-    std::string pattern = folder + "/loorush-test-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = buf.data();
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void writeTextFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::map<std::string, std::string> storeMembers(const std::string& storeText) {
-    std::map<std::string, std::string> members;
-    json_t* root = json_loads(storeText.c_str(), 0, nullptr);
-    if (json_is_object(root)) {
-        const char* key = nullptr;
-        json_t* value = nullptr;
-        json_object_foreach(root, key, value) {
-            char* text = json_dumps(value, JSON_ENCODE_ANY | JSON_COMPACT);
-            members[key] = text ? text : "";
-            std::free(text);
-        }
-    }
-    json_decref(root);
-    return members;
-}
-
 ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions& options) {
     TempDir run;
     ScenarioResult result;
@@ -148,7 +87,7 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
     }
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
 
-    result.exitCode = spawnAndWait(kBinary, args, run.path());
+    result.exitCode = spawnAndWait(LOORUSH_BINARY, args, run.path());
     result.stdoutText = readTextFile(run.file("stdout"));
     result.stderrText = readTextFile(run.file("stderr"));
     const std::string store = dataDir + "/store.json";
@@ -171,4 +110,4 @@ ProgramResult runProgram(const char* binary, const std::vector<std::string>& arg
     return result;
 }
 
-ProgramResult runLoorush(const std::vector<std::string>& args) { return runProgram(kBinary, args); }
+ProgramResult runLoorush(const std::vector<std::string>& args) { return runProgram(LOORUSH_BINARY, args); }

@@ -6,10 +6,11 @@
 //   auto r = runScenario("wait 2\n");
 //   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
 //   EXPECT_THAT(r.trace, Contains(HasSubstr("scene MainMenuScene")));
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "TestFiles.h"
 
 struct ScenarioOptions {
     std::string window = "1024x768";
@@ -45,27 +46,3 @@ struct ProgramResult {
 ProgramResult runLoorush(const std::vector<std::string>& args);
 // The same for any program of the build, with the same fresh XDG_DATA_HOME.
 ProgramResult runProgram(const char* binary, const std::vector<std::string>& args);
-
-// A temporary folder removed with everything in it when the object goes; it
-// is made in `base`, or with an empty base in $TMPDIR (else /tmp).
-class TempDir {
-public:
-    explicit TempDir(const std::string& base = "");
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// The members of a store file's JSON object, each value as its JSON text
-// ("true", "false", "5"); empty when the text is not a JSON object.
-std::map<std::string, std::string> storeMembers(const std::string& storeText);
-
-// Whole-file helpers ("" / no lines when the file is missing).
-std::string readTextFile(const std::string& path);
-std::vector<std::string> readLines(const std::string& path);
-void writeTextFile(const std::string& path, const std::string& text);
