@@ -27,6 +27,12 @@ configure_file(${LOORUSH_PACKAGING}/loorush.6.in ${LOORUSH_GENERATED}/loorush.6 
 add_custom_command(OUTPUT ${LOORUSH_GENERATED}/loorush.6.gz
                    COMMAND gzip -9n -c ${LOORUSH_GENERATED}/loorush.6 > ${LOORUSH_GENERATED}/loorush.6.gz
                    DEPENDS ${LOORUSH_GENERATED}/loorush.6 VERBATIM)
+# The package's version is the project's; its changelog must begin with it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LOORUSH_PACKAGING}/changelog)
+file(STRINGS ${LOORUSH_PACKAGING}/changelog LOORUSH_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT LOORUSH_CHANGELOG_TOP MATCHES "^loorush \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with '${LOORUSH_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
+endif()
 add_custom_command(OUTPUT ${LOORUSH_GENERATED}/changelog.gz
                    COMMAND gzip -9n -c ${LOORUSH_PACKAGING}/changelog > ${LOORUSH_GENERATED}/changelog.gz
                    DEPENDS ${LOORUSH_PACKAGING}/changelog VERBATIM)
