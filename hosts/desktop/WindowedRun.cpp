@@ -146,7 +146,8 @@ int runWindowed(Session& session, const Options& options, ScriptPlayer* script) 
     auto window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen,
                                          rendererChoice(options.renderer), error);
     if (!window) {
-        std::cerr << "loorush: cannot open a window: " << error << "\n";
+        std::cerr << "loorush: cannot open a window: " << error
+                  << "\nTo play without a window, from a script: loorush --headless --script FILE\n";
         return 1;
     }
     window->setIcon(kWindowIconPng, kWindowIconPng_size);

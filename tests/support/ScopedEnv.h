@@ -1,14 +1,19 @@
 #pragma once
-// Sets an environment variable for the life of the object; programs started meanwhile inherit it.
+// Sets (or, given nullopt, removes) an environment variable for the life of
+// the object; programs started meanwhile inherit it.
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ~ScopedEnv() {
         if (old_) {

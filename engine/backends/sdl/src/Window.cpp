@@ -11,6 +11,7 @@
 #include "SdlRenderer.h"
 #include "eng/Log.h"
 #include "SdlSubsystems.h"
+#include "VisibleDriver.h"
 #include "WindowRenderer.h"
 #include "eng_sdl/InputTranslator.h"
 
@@ -96,7 +97,14 @@ struct Window::Impl {
 std::unique_ptr<Window> Window::open(const std::string& title, Size surface, bool fullscreen, RendererChoice renderer,
                                      std::string& error) {
     if (!acquireSubsystem(SDL_INIT_VIDEO)) {
-        error = SDL_GetError();
+        error = std::string("no display was found (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // A window nobody can see would play on invisibly, for ever.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!showsWindows(driver, getenv("SDL_VIDEODRIVER"))) {
+        releaseSubsystem(SDL_INIT_VIDEO);
+        error = "no display was found (SDL's \"" + driver + "\" video driver shows nothing)";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

@@ -24,7 +24,10 @@ enum class RendererChoice { Auto, Gl, Canvas };
 class Window {
 public:
     // Opens a resizable window (or a full-screen one) for a surface of the given
-    // size; null with `error` set when there is no display or no renderer.
+    // size; null with `error` set when there is no display or no renderer. A
+    // video driver that shows nothing (SDL's offscreen and dummy ones, which it
+    // falls back on without a display) counts as no display unless
+    // SDL_VIDEODRIVER names it.
     static std::unique_ptr<Window> open(const std::string& title, Size surface, bool fullscreen,
                                         RendererChoice renderer, std::string& error);
     ~Window();
