@@ -1,7 +1,5 @@
 #include "HostLayer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -55,17 +53,4 @@ bool isOpenableLink(const std::string& url, bool allowMail) {
         return u <= 0x20 || u == 0x7f;
     });
     return schemeOk && clean;
-}
-
-bool openWithXdgOpen(const std::string& url) {
-    static std::vector<pid_t> children;
-    std::erase_if(children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    children.push_back(pid);
-    return true;
 }

@@ -34,7 +34,3 @@ private:
 // Whether a link may be opened: http:// or https:// (and mailto: when
 // allowMail), with no spaces or control characters.
 bool isOpenableLink(const std::string& url, bool allowMail);
-
-// Runs xdg-open on the link with an argument vector (no shell) and does not
-// wait for it; children that have finished are reaped on the next call.
-bool openWithXdgOpen(const std::string& url);

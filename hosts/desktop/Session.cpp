@@ -152,13 +152,18 @@ void Session::setUpEngine() {
         [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });
 
     const bool openLinks = !options_.headless && options_.script.empty();
-    hostLayer_ = std::make_unique<HostLayer>(hostLog_, linkLog_, openLinks, std::cerr, openWithXdgOpen);
+    hostLayer_ = std::make_unique<HostLayer>(hostLog_, linkLog_, openLinks, std::cerr,
+                                             [this](const std::string& url) { return links_.open(url); });
     HostBridge::setReceiver([this](const std::string& json) { hostLayer_->receive(json); });
 }
 
-void Session::frame() { eng::Director::instance().step(kFrameSeconds); }
+void Session::frame() {
+    links_.poll();
+    eng::Director::instance().step(kFrameSeconds);
+}
 
 void Session::frame(eng::Renderer& renderer) {
+    links_.poll();
     auto& director = eng::Director::instance();
     const std::uint64_t stepped = director.frameNumber();
     director.step(kFrameSeconds);

@@ -6,6 +6,7 @@
 
 #include "HostLayer.h"
 #include "LineFile.h"
+#include "LinkOpener.h"
 #include "Options.h"
 #include "eng/DataFolder.h"
 #include "ScriptPlayer.h"
@@ -65,6 +66,7 @@ private:
     std::optional<eng::DataFolder> dataFolder_;  // held for the life of the session
     std::string savingProblem_;                  // why nothing is saved ("" when it is)
     LineFile hostLog_, audioLog_, trace_, linkLog_, log_;
+    LinkOpener links_;  // before the host layer, which hands it links
     std::unique_ptr<HostLayer> hostLayer_;
     eng::sdl::DeferredMixerAudio* sound_ = nullptr;  // the audio engine's backend, when there is sound
     bool started_ = false;
