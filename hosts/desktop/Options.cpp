@@ -197,6 +197,8 @@ std::string usageText(const std::string& dataFolder, const std::string& assetFol
     }
     text += "\nSaved game: " + (dataFolder.empty() ? "none (HOME is not set; use --data-dir)" : dataFolder + "/store.json");
     text += "\nPictures and sounds: " + (assetFolder.empty() ? "not found (set LOORUSH_ASSETS)" : assetFolder) + "\n";
+    text += "\nEnvironment:\n  LOORUSH_ASSETS=DIR          the folder of pictures and sounds when none is installed beside\n"
+            "                              the program; every one the game uses must be there\n";
     return text;
 }
 

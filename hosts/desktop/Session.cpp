@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "AssetCheck.h"
 #include "AssetFolder.h"
 #include "DataFolderChoice.h"
 #include "app/GameReset.h"
@@ -127,6 +128,9 @@ void Session::setUpEngine() {
     setPace(options_.pace);
 
     const std::string assets = assetFolder();
+    if (std::string missing = missingAssets(assets, gameAssetFiles()); !missing.empty()) {
+        throw std::runtime_error(missing);
+    }
     eng::TextureCache::instance().setSearchPath(assets + "/images");
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(assets + "/sounds");
