@@ -62,6 +62,7 @@ GameRun playOn(const TempDir& dir, const std::string& data, bool asNobody) {
 struct DamagedStore {
     const char* name;
     bool asNobody;
+    bool withoutSaving;  // the game says once that it plays without saving
     // Lays the damage out in the data folder (as root).
     std::function<void(const std::string& data)> damage;
     // What must be there after the game has run.
@@ -89,6 +90,12 @@ TEST_P(DamagedStoreGameTest, GamePlaysOnAndKeepsWhatCanBeRead) {
     EXPECT_THAT(r.err, Not(HasSubstr("Sanitizer")));
     EXPECT_THAT(r.err, Not(HasSubstr("runtime error")));
     c.expectAfter(data);
+    std::size_t notices = 0;
+    for (auto at = r.err.find("playing without saving"); at != std::string::npos;
+         at = r.err.find("playing without saving", at + 1)) {
+        ++notices;
+    }
+    EXPECT_EQ(notices, c.withoutSaving ? 1u : 0u) << r.err;
 }
 
 void giveToNobody(const std::string& path) { ASSERT_EQ(chown(path.c_str(), kNobody, kNoGroup), 0) << path; }
@@ -96,7 +103,7 @@ void giveToNobody(const std::string& path) { ASSERT_EQ(chown(path.c_str(), kNobo
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreGameTest,
     ::testing::Values(
-        DamagedStore{"HugeNumbers", false,
+        DamagedStore{"HugeNumbers", false, false,
                      [](const std::string& data) {
                          writeTextFile(data + "/store.json",
                                        R"({"highScore": 12, "DayNumber": 99999999999999999999999, "init": true,
@@ -108,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(m["init"], "true");
                          EXPECT_EQ(m["key_sound"], "false");
                      }},
-        DamagedStore{"FolderInItsPlace", false,
+        DamagedStore{"FolderInItsPlace", false, false,
                      [](const std::string& data) {
                          fs::create_directory(data + "/store.json");
                          writeTextFile(data + "/store.json/inside", "keep me");
@@ -117,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(fs::is_directory(data + "/store.json"));
                          EXPECT_EQ(readTextFile(data + "/store.json/inside"), "keep me");
                      }},
-        DamagedStore{"UnreadableFile", true,
+        DamagedStore{"UnreadableFile", true, false,
                      [](const std::string& data) {
                          writeTextFile(data + "/store.json", R"({"highScore": 8})");
                          giveToNobody(data);
@@ -130,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(readTextFile(data + "/store.json.damaged-1"), R"({"highScore": 8})");
                          EXPECT_EQ(storeMembers(readTextFile(data + "/store.json"))["init"], "true");
                      }},
-        DamagedStore{"FolderThatCannotBeWritten", true,
+        DamagedStore{"FolderThatCannotBeWritten", true, true,
                      [](const std::string& data) {
                          writeTextFile(data + "/store.json", R"({"highScore": 9, "init": true, "DayNumber": 3})");
                          chmod((data + "/store.json").c_str(), 0644);
