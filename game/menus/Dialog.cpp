@@ -19,20 +19,13 @@ void Dialog::initilizations() {
 }
 
 void Dialog::makeUI() {
-    auto panel = eng::Sprite::create(look_.panelImage);
-    Utils::makeMultiResolution(panel.get());
-    panel->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
-    addChild(panel, 1);
+    addDesignSprite(this, look_.panelImage, {512, 384}, 1);
 }
 
 void Dialog::makeMenu() {
     auto makeItem = [this](const DialogButton& button, int tag) {
-        auto item = eng::MenuItemImage::create(button.normalImage, button.selectedImage, this,
-                                               &Dialog::menuCloseCallback);
-        item->setTag(tag);
-        Utils::makeMultiResolution(item.get());
-        item->setPosition(Utils::makeMultiresolutionPoints(button.designPoint));
-        return eng::RefPtr<eng::MenuItem>(item);
+        return designButton(button.normalImage, button.selectedImage, this, &Dialog::menuCloseCallback,
+                            button.designPoint, tag);
     };
     auto menu = eng::Menu::create({makeItem(look_.first, 1), makeItem(look_.second, 2)});
     menu->setTouchPriority(kMenuTouchPriority);

@@ -4,6 +4,7 @@
 // dialog itself at -129, both ahead of every menu at -128) and pauses its
 // parent's own timers and actions; closing resumes them and removes it.
 #include "eng/Engine.h"
+#include "layout/Building.h"
 
 struct DialogButton {
     const char* normalImage;
@@ -38,14 +39,6 @@ protected:
     void close();
     virtual void onFirstButton() = 0;
     virtual void onSecondButton() { close(); }
-
-    // Builds a dialog of a concrete kind; null when it cannot be initialised.
-    template <class D>
-    static eng::RefPtr<D> createDialog() {
-        eng::RefPtr<D> dialog(new D());
-        if (!dialog->init()) return nullptr;
-        return dialog;
-    }
 
 private:
     const DialogLook& look_;

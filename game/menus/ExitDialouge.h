@@ -4,10 +4,9 @@
 
 class ExitDialouge : public Dialog {
 public:
-    static eng::RefPtr<ExitDialouge> create() { return createDialog<ExitDialouge>(); }
+    LOORUSH_LAYER_CREATE(ExitDialouge)
 
 private:
-    friend class Dialog;
     ExitDialouge();
     void onFirstButton() override;
 };

@@ -4,10 +4,9 @@
 
 class FeedBackDialoge : public Dialog {
 public:
-    static eng::RefPtr<FeedBackDialoge> create() { return createDialog<FeedBackDialoge>(); }
+    LOORUSH_LAYER_CREATE(FeedBackDialoge)
 
 private:
-    friend class Dialog;
     FeedBackDialoge();
     void onFirstButton() override;
 };

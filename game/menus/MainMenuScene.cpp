@@ -30,43 +30,20 @@ constexpr Decoration kLights[] = {
 
 // Scales the item to the screen, tags and places it, and sets it swinging.
 void setUpItem(eng::MenuItem* item, int tag, eng::Vec2 designPoint) {
-    Utils::makeMultiResolution(item);
-    item->setTag(tag);
-    item->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    placeDesignItem(item, designPoint, tag);
     CustomNodeAnimation::swingAnimation(item);
 }
 
 }  // namespace
-
-eng::RefPtr<eng::Scene> MainMenuScene::scene() {
-    auto s = eng::Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
-}
-
-eng::RefPtr<MainMenuScene> MainMenuScene::create() {
-    eng::RefPtr<MainMenuScene> layer(new MainMenuScene());
-    if (!layer->init()) return nullptr;
-    return layer;
-}
 
 MainMenuScene::~MainMenuScene() = default;
 
 bool MainMenuScene::init() {
     if (!eng::Layer::init()) return false;
 
-    auto background = eng::Sprite::create("mm_BG.png");
-    Utils::makeFullSize(background.get());
-    background->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
-    addChild(background, -1);
+    addDesignBackground(this, "mm_BG.png", -1);
 
-    auto addDecoration = [this](const Decoration& d) {
-        auto sprite = eng::Sprite::create(d.image);
-        Utils::makeMultiResolution(sprite.get());
-        sprite->setPosition(Utils::makeMultiresolutionPoints(d.designPoint));
-        addChild(sprite, d.z);
-        return sprite;
-    };
+    auto addDecoration = [this](const Decoration& d) { return addDesignSprite(this, d.image, d.designPoint, d.z); };
     auto logo = addDecoration({"mm_logo.png", {532, 510}, 100});
     CustomNodeAnimation::growShrinkAnimationOnNode(logo.get());
     for (const Decoration& light : kLights) addDecoration(light);

@@ -2,11 +2,11 @@
 // The home screen: logo, lights, fan, fountain, play / feedback / more games /
 // exit, and the sound and music switches.
 #include "eng/Engine.h"
+#include "layout/Building.h"
 
 class MainMenuScene : public eng::Layer {
 public:
-    static eng::RefPtr<eng::Scene> scene();
-    static eng::RefPtr<MainMenuScene> create();
+    LOORUSH_LAYER_CREATE_AND_SCENE(MainMenuScene)
     ~MainMenuScene() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;

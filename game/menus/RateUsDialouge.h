@@ -4,10 +4,9 @@
 
 class RateUsDialouge : public Dialog {
 public:
-    static eng::RefPtr<RateUsDialouge> create() { return createDialog<RateUsDialouge>(); }
+    LOORUSH_LAYER_CREATE(RateUsDialouge)
 
 private:
-    friend class Dialog;
     RateUsDialouge();
     void onFirstButton() override;
 };

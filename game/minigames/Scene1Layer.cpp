@@ -24,11 +24,11 @@ constexpr unsigned kShowerParticles = 1000;
 
 Scene1Layer::Scene1Layer() : StageLayer(kTraits) {}
 
-void Scene1Layer::addBeforeInstruction() { addSprite("sc1_waterTap.png", {335, 600}, 4); }
+void Scene1Layer::addBeforeInstruction() { addDesignSprite(this, "sc1_waterTap.png", {335, 600}, 4); }
 
 void Scene1Layer::addBeforeTimerBar() {
-    hands_ = addSprite("sc1_hands.png", {512, 214}, 0);
-    dust_ = addSprite("sc1_handDust.png", {512, 210}, 1);
+    hands_ = addDesignSprite(this, "sc1_hands.png", {512, 214}, 0);
+    dust_ = addDesignSprite(this, "sc1_handDust.png", {512, 210}, 1);
     washing_.setPictures(hands_.get(), dust_.get());
 }
 

@@ -7,7 +7,7 @@
 
 class Scene1Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene1Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene1Layer)
 
     void onEnterTransitionDidFinish() override;
     bool touchBegan(eng::Touch* touch) override;

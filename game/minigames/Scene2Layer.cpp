@@ -25,10 +25,10 @@ constexpr float kSoundRestart = 1.0f;
 Scene2Layer::Scene2Layer() : StageLayer(kTraits) {}
 
 void Scene2Layer::addBeforeTimerBar() {
-    addSprite("sc2_tissueStand.png", {512, 500}, 0);
+    addDesignSprite(this, "sc2_tissueStand.png", {512, 500}, 0);
     // The two patterns alternate, front sheet on top.
     const char* images[kSheets] = {"sc2_tissue1.png", "sc2_tissue2.png", "sc2_tissue1.png", "sc2_tissue2.png"};
-    for (int k = 0; k < kSheets; ++k) sheets_[k] = addSprite(images[k], kSheetStart, kSheets - k);
+    for (int k = 0; k < kSheets; ++k) sheets_[k] = addDesignSprite(this, images[k], kSheetStart, kSheets - k);
 }
 
 void Scene2Layer::addAfterTimerBar() {

@@ -9,7 +9,7 @@
 
 class Scene2Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene2Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene2Layer)
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

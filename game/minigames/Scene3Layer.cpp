@@ -30,13 +30,13 @@ void Scene3Layer::addAfterTimerBar() {
     for (int k = 0; k < kInsects; ++k) {
         char image[32];
         std::snprintf(image, sizeof image, "sc3_insect%d.png", k + 1);
-        insects_[k] = addSprite(image, kInsectPlaces[k], kInsectZ);
+        insects_[k] = addDesignSprite(this, image, kInsectPlaces[k], kInsectZ);
         CustomNodeAnimation::growShrinkAnimationOnNode(insects_[k].get());
     }
-    cloud_ = addSprite("sc3_spray1.png", {800, 475}, kCloudZ);
+    cloud_ = addDesignSprite(this, "sc3_spray1.png", {800, 475}, kCloudZ);
     cloud_->setVisible(false);
     cloud_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(3, 0.1f, "sc3_spray")));
-    bottle_ = addSprite("sc3_sprayBottle.png", {912, 384}, kBottleZ);
+    bottle_ = addDesignSprite(this, "sc3_sprayBottle.png", {912, 384}, kBottleZ);
     spraySound_ = LoopingSound::addTo(this, "Spray.wav", kSoundRestart);
 }
 

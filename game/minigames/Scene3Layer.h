@@ -7,7 +7,7 @@
 
 class Scene3Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene3Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene3Layer)
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

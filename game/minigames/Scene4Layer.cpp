@@ -51,11 +51,11 @@ void Scene4Layer::addBeforeInstruction() { flies_.addTo(this); }
 
 void Scene4Layer::addAfterTimerBar() {
     for (int n = 0; n < kDoors; ++n) {
-        doors_[n] = addSprite(kDoorImages[n], kDoorStart, kDoorZ);
+        doors_[n] = addDesignSprite(this, kDoorImages[n], kDoorStart, kDoorZ);
         doors_[n]->setVisible(false);
     }
     // Never shown: it has the open picture loaded before the first touch needs it.
-    openDoor_ = addSprite(kOpenDoorImage, kDoorStart, kDoorZ);
+    openDoor_ = addDesignSprite(this, kOpenDoorImage, kDoorStart, kDoorZ);
     openDoor_->setVisible(false);
     doorSound_ = LoopingSound::addTo(this, "sound_DoorsMove.wav", kSoundRestart);
 }

@@ -11,7 +11,7 @@
 
 class Scene4Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene4Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene4Layer)
 
     static constexpr int kDoors = 9;
     static constexpr int kClosedDoors = 7;  // objects 1-7; 8 and 9 are free

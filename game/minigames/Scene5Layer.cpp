@@ -29,14 +29,14 @@ void Scene5Layer::addAfterTimerBar() {
     runDuration_ = harder ? 2.0f : 4.0f;
 
     for (auto& cockroach : cockroaches_) {
-        cockroach = addSprite("sc5_cockroach1.png", {512, 200}, 20);
+        cockroach = addDesignSprite(this, "sc5_cockroach1.png", {512, 200}, 20);
         cockroach->setVisible(false);
     }
-    hole_ = addSprite("sc5_hole.png", kHole, 21);
+    hole_ = addDesignSprite(this, "sc5_hole.png", kHole, 21);
     // Never shown: it loads the dead picture before the first hit needs it.
-    deadCockroach_ = addSprite(kDeadCockroachImage, {350, 720}, 30);
+    deadCockroach_ = addDesignSprite(this, kDeadCockroachImage, {350, 720}, 30);
     deadCockroach_->setVisible(false);
-    thumb_ = addSprite("sc5_thumb.png", {512, 200}, 40);
+    thumb_ = addDesignSprite(this, "sc5_thumb.png", {512, 200}, 40);
     thumb_->setVisible(false);
 
     moveSound1_ = LoopingSound::addTo(this, "sound_CockroachMove.wav", kMoveSoundRestart);

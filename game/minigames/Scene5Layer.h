@@ -7,7 +7,7 @@
 
 class Scene5Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene5Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene5Layer)
 
     bool touchBegan(eng::Touch* touch) override;
 

@@ -24,14 +24,14 @@ constexpr int kOpacityStep = 19;
 Scene6Layer::Scene6Layer() : StageLayer(kTraits) {}
 
 void Scene6Layer::addAfterTimerBar() {
-    dryHands_ = addSprite("sc6_dryHands.png", kHandsStart, 20);
-    wetHands_ = addSprite("sc6_wetHands.png", kHandsStart, 21);
+    dryHands_ = addDesignSprite(this, "sc6_dryHands.png", kHandsStart, 20);
+    wetHands_ = addDesignSprite(this, "sc6_wetHands.png", kHandsStart, 21);
     drying_.setPictures(dryHands_.get(), wetHands_.get());
-    hotAirAnimated_ = addSprite("sc6_hotAir1.png", kHotAir, 22);
+    hotAirAnimated_ = addDesignSprite(this, "sc6_hotAir1.png", kHotAir, 22);
     hotAirAnimated_->setVisible(false);
     hotAirAnimated_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, "sc6_hotAir")));
     // Added later at the same z, so it is drawn above the animated stream.
-    hotAirStill_ = addSprite("sc6_hotAir2.png", kHotAir, 22);
+    hotAirStill_ = addDesignSprite(this, "sc6_hotAir2.png", kHotAir, 22);
 
     dryerSound_ = LoopingSound::addTo(this, "sound_Dryer.wav", kDryerSoundRestart);
 }

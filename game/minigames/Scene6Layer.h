@@ -8,7 +8,7 @@
 
 class Scene6Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene6Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene6Layer)
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

@@ -30,19 +30,19 @@ Scene7Layer::Scene7Layer() : StageLayer(kTraits) {}
 eng::RefPtr<eng::Action> Scene7Layer::instructionAnimation() { return CustomNodeAnimation::moveHandAnimation(); }
 
 void Scene7Layer::addBeforeTimerBar() {
-    addSprite("sc7_toilet1.png", kToilet, 30);
-    addSprite("sc7_innerToilet.png", kToilet, 10);
-    addSprite("sc7_water.png", {241, 55}, 20);
-    plunger_ = addSprite("sc7_sucker1.png", {285, 435}, 50);
+    addDesignSprite(this, "sc7_toilet1.png", kToilet, 30);
+    addDesignSprite(this, "sc7_innerToilet.png", kToilet, 10);
+    addDesignSprite(this, "sc7_water.png", {241, 55}, 20);
+    plunger_ = addDesignSprite(this, "sc7_sucker1.png", {285, 435}, 50);
     plungerAnimation_ = Utils::createAnimateFromOne(2, 0.2f, "sc7_sucker");
 
-    wheel_ = addSprite("sc7_wheel.png", kInsectPlace, 59);
+    wheel_ = addDesignSprite(this, "sc7_wheel.png", kInsectPlace, 59);
     wheel_->setVisible(false);
     wheel_->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.7, -300)));
     for (int i = 0; i < 5; ++i) {
         char image[32];
         std::snprintf(image, sizeof image, "sc7_insect%d.png", i + 1);
-        insects_[i] = addSprite(image, kInsectPlace, 60);
+        insects_[i] = addDesignSprite(this, image, kInsectPlace, 60);
         insects_[i]->setVisible(false);
     }
 

@@ -6,7 +6,7 @@
 
 class Scene7Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene7Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene7Layer)
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

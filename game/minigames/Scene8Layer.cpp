@@ -29,7 +29,7 @@ void Scene8Layer::beforeSetUp() { HostBridge::send("showAdMob"); }
 
 void Scene8Layer::addBeforeTimerBar() {
     auto addCharacter = [this](Character& c, const char* picturePrefix) {
-        c.sprite = addSprite((std::string(picturePrefix) + "1.png").c_str(), {0, 0}, kCharacterZ);
+        c.sprite = addDesignSprite(this, (std::string(picturePrefix) + "1.png").c_str(), {0, 0}, kCharacterZ);
         c.sprite->setVisible(false);
         c.sprite->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, picturePrefix)));
     };

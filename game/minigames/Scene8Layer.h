@@ -11,7 +11,7 @@
 
 class Scene8Layer : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(Scene8Layer)
+    LOORUSH_LAYER_CREATE_AND_SCENE(Scene8Layer)
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

@@ -40,21 +40,12 @@ std::string formatNumber(const char* format, int n) {
 
 eng::RefPtr<eng::Sprite> addSprite(eng::Node* parent, const char* image, eng::Vec2 designPoint, int z,
                                    bool visible) {
-    auto sprite = eng::Sprite::create(image);
-    Utils::makeMultiResolution(sprite.get());
-    sprite->setPosition(Utils::makeMultiresolutionPoints(designPoint));
+    auto sprite = addDesignSprite(parent, image, designPoint, z);
     sprite->setVisible(visible);
-    parent->addChild(sprite, z);
     return sprite;
 }
 
 }  // namespace
-
-eng::RefPtr<ResultLayer> ResultLayer::create() {
-    eng::RefPtr<ResultLayer> layer(new ResultLayer());
-    if (!layer->eng::Layer::init()) return nullptr;
-    return layer;
-}
 
 void ResultLayer::createUI() {
     background_ = addSprite(this, "result_bg.png", {512, 384}, -1, true);
@@ -78,10 +69,7 @@ void ResultLayer::createUI() {
     CustomNodeAnimation::buzzAnimation(scoreLabel_.get());
     scoreLabel_->runAction(eng::ScaleTo::create(0.3, 1));
 
-    auto next = eng::MenuItemImage::create("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick);
-    Utils::makeMultiResolution(next.get());
-    next->setTag(kNext);
-    next->setPosition(Utils::makeMultiresolutionPoints({815, 640}));
+    auto next = designButton("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick, {815, 640}, kNext);
     CustomNodeAnimation::growShrinkAnimationOnNode(next.get());
     nextMenu_ = eng::Menu::create({next});
     nextMenu_->setPosition(0, 0);
@@ -208,11 +196,7 @@ void ResultLayer::showPreviousLives() { showTissues(std::min(GamePrefs::instace(
 
 void ResultLayer::createMenu() {
     auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
-        eng::RefPtr<eng::MenuItem> item = eng::MenuItemImage::create(normal, selected, this, &ResultLayer::buttonClick);
-        Utils::makeMultiResolution(item.get());
-        item->setTag(tag);
-        item->setPosition(Utils::makeMultiresolutionPoints(designPoint));
-        return item;
+        return designButton(normal, selected, this, &ResultLayer::buttonClick, designPoint, tag);
     };
     auto menu = eng::Menu::create({button("btnReplay1.png", "btnReplay2.png", kReplay, {365, 40}),
                                    button("btnHome1.png", "btnHome2.png", kHome, {715, 40})});

@@ -2,10 +2,11 @@
 // The overlay that ends every stage: success, failure or game over, and the
 // choice of the next stage.
 #include "eng/Engine.h"
+#include "layout/Building.h"
 
 class ResultLayer : public eng::Layer {
 public:
-    static eng::RefPtr<ResultLayer> create();
+    LOORUSH_LAYER_CREATE(ResultLayer)
     void createUI();
     void success();
     void failed();

@@ -26,21 +26,18 @@ bool StageLayer::init() {
     beforeSetUp();
 
     std::string background = "sc" + std::to_string(traits_.number) + "_bg.png";
-    auto bg = eng::Sprite::create(background);
-    Utils::makeFullSize(bg.get());
-    bg->setPosition(Utils::makeMultiresolutionPoints({512, 384}));
-    addChild(bg, traits_.backgroundZ);
+    addDesignBackground(this, background.c_str(), traits_.backgroundZ);
     addBeforeInstruction();
 
-    instruction_ = addSprite(traits_.instructionImage, traits_.instructionPosition, 1000);
+    instruction_ = addDesignSprite(this, traits_.instructionImage, traits_.instructionPosition, 1000);
     instruction_->setRotation(traits_.instructionRotation);
     addBeforeTimerBar();
 
     eng::Vec2 framePoint{5, 650}, barPoint{0, 650};
     if (traits_.barAndFrameSwapped) std::swap(framePoint, barPoint);
-    auto frame = addSprite("timer_barFrame.png", framePoint, traits_.frameZ);
+    auto frame = addDesignSprite(this, "timer_barFrame.png", framePoint, traits_.frameZ);
     frame->setAnchorPoint({0, 0.5f});
-    timerBar_ = addSprite("timer_bar.png", barPoint, traits_.barZ);
+    timerBar_ = addDesignSprite(this, "timer_bar.png", barPoint, traits_.barZ);
     timerBar_->setAnchorPoint({0, 0.5f});
     addAfterTimerBar();
 
@@ -53,13 +50,6 @@ bool StageLayer::init() {
 
 eng::RefPtr<eng::Action> StageLayer::instructionAnimation() { return CustomNodeAnimation::leftToRightAnimation1(); }
 
-eng::RefPtr<eng::Sprite> StageLayer::addSprite(const char* image, eng::Vec2 designPoint, int z) {
-    auto sprite = eng::Sprite::create(image);
-    Utils::makeMultiResolution(sprite.get());
-    sprite->setPosition(Utils::makeMultiresolutionPoints(designPoint));
-    addChild(sprite, z);
-    return sprite;
-}
 
 void StageLayer::startTimer() {
     setTouchEnabled(true);

@@ -4,6 +4,7 @@
 // and the two ends (won, and lost by a wrong answer). A stage describes its
 // differences in StageTraits and fills in the hooks.
 #include "eng/Engine.h"
+#include "layout/Building.h"
 
 struct StageTraits {
     int number = 1;                       // 1..8: log line, "scN_bg.png", own flag N-1
@@ -78,26 +79,9 @@ protected:
     eng::Sprite* instruction() const { return instruction_.get(); }
     const StageTraits& traits() const { return traits_; }
 
-    // Adds a sprite of the design space: scaled with makeMultiResolution,
-    // placed at the design point, added at z.
-    eng::RefPtr<eng::Sprite> addSprite(const char* image, eng::Vec2 designPoint, int z);
-
 private:
     StageTraits traits_;
     int tickCount_ = 0;
     int stretch_ = 1;  // the pace when the stage was set up: 1 normal, 2 relaxed
     eng::RefPtr<eng::Sprite> timerBar_, instruction_;
 };
-
-// The static scene() and create() every stage has.
-#define LOORUSH_STAGE_FACTORY(Class)                                   \
-    static eng::RefPtr<eng::Scene> scene() {                           \
-        auto s = eng::Scene::create();                                 \
-        if (auto layer = create()) s->addChild(layer);                 \
-        return s;                                                      \
-    }                                                                  \
-    static eng::RefPtr<Class> create() {                               \
-        eng::RefPtr<Class> layer(new Class());                         \
-        if (!layer->init()) return nullptr;                            \
-        return layer;                                                  \
-    }

@@ -1,6 +1,6 @@
 #include "stages/WrongAnswerFlies.h"
 
-#include "layout/Utils.h"
+#include "layout/Building.h"
 
 namespace {
 
@@ -16,13 +16,10 @@ constexpr int kFlyPictures = 9;
 
 void WrongAnswerFlies::addTo(eng::Node* stage) {
     for (int i = 0; i < 3; ++i) {
-        auto fly = eng::Sprite::create("Fly1.png");
-        Utils::makeMultiResolution(fly.get());
-        fly->setPosition(Utils::makeMultiresolutionPoints(kFlies[i].designPoint));
+        auto fly = addDesignSprite(stage, "Fly1.png", kFlies[i].designPoint, kFlyZ);
         fly->setVisible(false);
         fly->runAction(eng::RepeatForever::create(
             Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, "Fly")));
-        stage->addChild(fly, kFlyZ);
         flies_[i] = fly;
     }
 }

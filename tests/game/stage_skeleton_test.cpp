@@ -17,7 +17,7 @@ constexpr int kEndDelayFrames = 120;  // 2.0 s from the success or the wrong ans
 // Wins, or answers wrongly, on the tick the test asks for; counts what it is told.
 class ProbeStage : public StageLayer {
 public:
-    LOORUSH_STAGE_FACTORY(ProbeStage)
+    LOORUSH_LAYER_CREATE_AND_SCENE(ProbeStage)
 
     static inline StageTraits nextTraits;
     static inline int winOnTick = 0;
