@@ -25,7 +25,7 @@ TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xd
 PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check
-WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation
+WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant
 WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
 
@@ -155,6 +155,8 @@ web-serve: web web-test-deps
 web-test: game web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
 	  node --test --test-reporter=spec
+web-bench: web web-test-deps
+	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) node bench.mjs
 
 clean:
 	rm -rf build

@@ -24,10 +24,12 @@ export async function startServer() {
 }
 
 // A fresh browser at one device size with the game loaded (its menu music
-// started); `trace` lines are the sound events the page logs.
-export async function openGame(device, url) {
+// started); `console` has every console line, the trace's among them.
+// `initScript` runs in the page before the page's own scripts.
+export async function openGame(device, url, initScript) {
   const browser = await launch(device);
   const page = browser.context.pages()[0] || await browser.context.newPage();
+  if (initScript) await page.addInitScript(initScript);
   const game = { browser, page, console: [], errors: [], url };
   page.on('console', (message) => game.console.push({ type: message.type(), text: message.text() }));
   page.on('pageerror', (error) => game.errors.push(error.message));
