@@ -69,7 +69,10 @@ TEST(QuietTerminalTest, ProblemsAreAlwaysPrinted) {
 TEST(QuietTerminalTest, SoundSystemStartUpIsQuietInAWindow) {
     XServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    ScopedEnv display("DISPLAY", server.display()), video("SDL_VIDEODRIVER", "x11"), audio("SDL_AUDIODRIVER", "alsa");
+    // No desktop session beside the server: no D-Bus for SDL to reach (libdbus
+    // keeps what it allocated to the end of the process).
+    ScopedEnv display("DISPLAY", server.display()), video("SDL_VIDEODRIVER", "x11"), audio("SDL_AUDIODRIVER", "alsa"),
+        bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     TempDir dir;
     writeTextFile(dir.file("play.txt"), "wait 1\n");
     ProgramResult r = runLoorush({"--script", dir.file("play.txt"), "--data-dir", dir.file("data")});
