@@ -6,6 +6,7 @@
 #include "eng/Engine.h"
 #include "eng_sdl/MixerAudio.h"
 #include "eng_sdl/TrueTypeText.h"
+#include "stages/Pace.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void WebGame::start() {
     audio.setListener(webhost::audioListener());
     eng::UserDefault::instance().setFilePath(kStoreFile);
     HostBridge::setReceiver(webhost::receive);
+    setPace(paceNamed(webhost::askedPace()).value_or(Pace::Normal));  // unknown names read as normal
     started_ = true;
 
     startupGlue::libraryLoaded(nullptr);  // no virtual machine to record

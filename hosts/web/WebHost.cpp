@@ -15,6 +15,7 @@ EM_JS(void, pageOpenLink, (const char* url), { Module.loorushPage.openLink(UTF8T
 EM_JS(void, pageKeepStore, (), { Module.loorushStorage.keep(); });
 EM_JS(void, pageShowGoodbye, (), { Module.loorushPage.goodbye(); });
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
+EM_JS(void, pagePace, (char* out, int size), { stringToUTF8(Module.loorushPage.paceName(), out, size); });
 EM_JS(void, consoleLog, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, consoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
@@ -41,6 +42,12 @@ void showGoodbye() { pageShowGoodbye(); }
 std::function<void(const eng::AudioEvent&)> audioListener() {
     if (!pageWantsTrace()) return nullptr;
     return [](const eng::AudioEvent& e) { consoleLog(("loorush audio: " + eng::formatAudioEvent(e)).c_str()); };
+}
+
+std::string askedPace() {
+    char name[16] = "";
+    pagePace(name, sizeof name);
+    return name;
 }
 
 eng::LogSink logSink() {

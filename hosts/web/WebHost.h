@@ -26,6 +26,11 @@ void showGoodbye();
 // as "loorush audio: ..."; null otherwise.
 std::function<void(const eng::AudioEvent&)> audioListener();
 
+// The pace the page's address asks for ("?pace=relaxed"), or the one it asked
+// for last time, since an installed app starts from its plain address; empty
+// when none was ever asked for.
+std::string askedPace();
+
 // Problems to the console as errors ("loorush: ..."); with "?trace", the
 // other lines too ("loorush log: ...").
 eng::LogSink logSink();

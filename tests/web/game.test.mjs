@@ -171,6 +171,21 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
 }
 
 describe('the page', () => {
+  // Normal, a stage left alone is lost 3.1 s after its timer starts; relaxed, 6.1 s.
+  test('?pace=relaxed gives every stage six seconds, also at the next plain start', () => playing(TABLET, async (game) => {
+    const startsRelaxed = async (address) => {
+      const seen = game.console.length;
+      await game.page.goto(address);
+      await waitForSound(game, / music sound_MainMenu\.ogg$/, seen);
+      const from = await startStage(game);
+      await game.page.waitForTimeout(4000);
+      assert.ok(!sounds(game, from).some((e) => e.includes('sound_Failed')), 'lost at the normal pace');
+      await waitForSound(game, / effect sound_Failed\.ogg /, from);
+    };
+    await startsRelaxed(game.url + '?trace&pace=relaxed');
+    await startsRelaxed(game.url + '?trace');
+  }));
+
   test('Exit, yes shows the goodbye picture, and play again starts anew', () => playing(TABLET, async (game) => {
     await tap(game, EXIT);
     await game.page.waitForTimeout(500);

@@ -46,6 +46,18 @@
           return false;
         }
       },
+      // The pace in the address (?pace=relaxed), kept for the next start, since
+      // an app installed on the home screen opens its plain address.
+      paceName: function () {
+        var asked = new URLSearchParams(location.search).get('pace');
+        try {
+          if (asked !== null) localStorage.setItem('loorush.pace', asked);
+          else asked = localStorage.getItem('loorush.pace');
+        } catch (e) {
+          // No storage (a private window): the address alone decides.
+        }
+        return asked || '';
+      },
       // In a new tab: the game's own tab never navigates away.
       openLink: function (url) { window.open(url, '_blank', 'noopener,noreferrer'); },
       goodbye: function () {
