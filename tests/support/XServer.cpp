@@ -65,10 +65,13 @@ XServer::XServer(int width, int height, bool windowManager) {
     // Xvfb writes the display number it took to the descriptor once it is ready.
     // It listens on the abstract socket only: a server's file socket, removed
     // as it ends, could take away that of a server just started on the same
-    // number by a test running beside it.
+    // number by a test running beside it. It never resets: by default the
+    // server starts over when its last client leaves, and refuses clients
+    // while it does, so a test that closes its window and opens another (or
+    // a tool that connects before openbox does) could find no display.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     server_ = startQuietly({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
-                            "-nolisten", "unix"},
+                            "-nolisten", "unix", "-noreset"},
                            environ);
     close(fds[1]);
     char number[16] = {};
