@@ -21,8 +21,8 @@ void DrawList::drawTexture(const eng::Texture& texture, const eng::AffineTransfo
     out_ << ' ' << size.width << ' ' << size.height << ' ' << int(opacity) << ' ' << texture.path() << '\n';
 }
 
-void DrawList::drawText(const std::string& text, const std::string&, float, eng::Color3B,
-                        const eng::AffineTransform&, eng::Size, std::uint8_t) {
+void DrawList::drawText(const std::string& text, const std::string&, float, eng::Color3B, const eng::AffineTransform&,
+                        eng::Size, std::uint8_t) {
     out_ << "text " << text << '\n';
 }
 

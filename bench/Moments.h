@@ -20,7 +20,6 @@ const std::vector<Moment>& allMoments();
 // The moment of that name; nullopt for an unknown one.
 std::optional<Moment> momentNamed(const std::string& name);
 
-
 // A game session, headless and silent, at the start of a moment. Each call to
 // frame() steps one 1/60 s frame of it (drawn when a renderer is attached to
 // the director). A moment that ends by itself is over() after its last frame;

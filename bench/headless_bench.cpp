@@ -16,9 +16,9 @@
 
 #include "Bot.h"
 #include "BotOptions.h"
-#include "eng_sdl/OffscreenRenderer.h"
 #include "eng/Clock.h"
 #include "eng/Renderer.h"
+#include "eng_sdl/OffscreenRenderer.h"
 
 namespace {
 

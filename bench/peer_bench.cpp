@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     const double start = processCpuSeconds();
     for (long i = 0; i < frames; ++i) {
         run.frame();
-        while (window->poll()) {
-        }
+        while (window->poll()) {}
         eng::Director::instance().draw(window->renderer());
     }
     const double perFrame = (processCpuSeconds() - start) / double(frames) * 1000;

@@ -122,10 +122,10 @@ int main(int argc, char** argv) {
         exits.push_back(launch.exitMs);
     }
     std::filesystem::remove_all(folder);
-    std::printf("runs %d first_frame_ms_median %.1f first_frame_ms_min %.1f first_frame_ms_max %.1f exit_ms_median %.1f"
-                " pictures_decoded %ld pictures_decoded_twice %ld\n",
-                runs, median(firstFrames), *std::min_element(firstFrames.begin(), firstFrames.end()),
-                *std::max_element(firstFrames.begin(), firstFrames.end()), median(exits), last.pictures,
-                last.picturesTwice);
+    std::printf(
+        "runs %d first_frame_ms_median %.1f first_frame_ms_min %.1f first_frame_ms_max %.1f exit_ms_median %.1f"
+        " pictures_decoded %ld pictures_decoded_twice %ld\n",
+        runs, median(firstFrames), *std::min_element(firstFrames.begin(), firstFrames.end()),
+        *std::max_element(firstFrames.begin(), firstFrames.end()), median(exits), last.pictures, last.picturesTwice);
     return 0;
 }

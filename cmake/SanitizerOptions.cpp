@@ -4,7 +4,11 @@
 extern "C" {
 
 // Leaks are errors, and any error aborts, so a test or soak run fails on it.
-__attribute__((visibility("default"), used)) const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+__attribute__((visibility("default"), used)) const char* __asan_default_options() {
+    return "detect_leaks=1:abort_on_error=1";
+}
 
-__attribute__((visibility("default"), used)) const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+__attribute__((visibility("default"), used)) const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
 }

@@ -65,9 +65,7 @@ void MenuItemImage::setEnabled(bool e) {
 
 // --- Menu
 
-Menu::Menu() {
-    setTouchPriority(kMenuHandlerPriority);
-}
+Menu::Menu() { setTouchPriority(kMenuHandlerPriority); }
 
 RefPtr<Menu> Menu::create(std::vector<RefPtr<MenuItem>> items) {
     RefPtr<Menu> menu(new Menu());

@@ -74,7 +74,8 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::detachChild(Node* child, bool cleanupChild) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const RefPtr<Node>& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const RefPtr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
     RefPtr<Node> keep = *it;  // alive until it is fully detached
     if (running_) child->onExit();

@@ -138,8 +138,8 @@ void ParticleSystemQuad::collectQuads(std::vector<ParticleQuad>& out) const {
         float t = p.age / p.life;
         Color4F c{lerp(p.startColor.r, p.endColor.r, t), lerp(p.startColor.g, p.endColor.g, t),
                   lerp(p.startColor.b, p.endColor.b, t), lerp(p.startColor.a, p.endColor.a, t)};
-        out.push_back({frameToNode.apply(p.position), lerp(p.startSize, p.endSize, t),
-                       lerp(p.startSpin, p.endSpin, t), c});
+        out.push_back(
+            {frameToNode.apply(p.position), lerp(p.startSize, p.endSize, t), lerp(p.startSpin, p.endSpin, t), c});
     }
 }
 

@@ -22,8 +22,7 @@ struct Scheduler::Timer {
     bool dead = false;
 };
 
-void Scheduler::schedule(Node* target, TimerCallback cb, double interval, unsigned repeat, double delay,
-                         bool paused) {
+void Scheduler::schedule(Node* target, TimerCallback cb, double interval, unsigned repeat, double delay, bool paused) {
     // Scheduling again replaces the old timer: it starts counting afresh.
     unschedule(target, cb);
     auto t = std::make_shared<Timer>(Timer{target, cb, std::max(0.0, interval), repeat, std::max(0.0, delay), 0, 0,

@@ -100,8 +100,8 @@ private:
     const std::set<std::string>& names_;
     std::size_t longestName_ = 0;
     State state_ = State::Outside;
-    std::string text_;   // the string or value being read
-    std::string name_;   // the known name whose value comes next
+    std::string text_;  // the string or value being read
+    std::string name_;  // the known name whose value comes next
     bool escaped_ = false;
     long depth_ = 0;
     long stringDepth_ = 0;

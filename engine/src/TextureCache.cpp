@@ -19,9 +19,7 @@ void TextureCache::setSearchPath(std::string folder) {
     missing_.clear();
 }
 
-void TextureCache::setImageProbe(ImageProbe probe) {
-    probe_ = probe ? std::move(probe) : ImageProbe(readPngSize);
-}
+void TextureCache::setImageProbe(ImageProbe probe) { probe_ = probe ? std::move(probe) : ImageProbe(readPngSize); }
 
 RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;

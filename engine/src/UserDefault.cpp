@@ -125,7 +125,7 @@ void UserDefault::load() {
     if (::stat(path_.c_str(), &st) != 0) {
         if (errno != ENOENT) {
             logProblem("store: cannot look at %s (%s); starting empty and leaving it alone", path_.c_str(),
-                std::strerror(errno));
+                       std::strerror(errno));
             keepFile_ = true;
             return;
         }
@@ -207,11 +207,11 @@ void UserDefault::recoverFromDamaged(const std::string& damaged, const std::stri
     std::string names;
     for (const auto& [key, value] : values_) names += (names.empty() ? "" : ", ") + key;
     if (names.empty()) {
-        logProblem("store: %s %s and no backup could be read; nothing could be recovered, starting empty", path_.c_str(),
-            problem.c_str());
+        logProblem("store: %s %s and no backup could be read; nothing could be recovered, starting empty",
+                   path_.c_str(), problem.c_str());
     } else {
-        logProblem("store: %s %s and no backup could be read; recovered from its text: %s", path_.c_str(), problem.c_str(),
-            names.c_str());
+        logProblem("store: %s %s and no backup could be read; recovered from its text: %s", path_.c_str(),
+                   problem.c_str(), names.c_str());
     }
 }
 
@@ -226,7 +226,7 @@ bool UserDefault::moveAside(const std::string& problem) {
     }
     // It stays where it is, and a flush must not write over it.
     logProblem("store: %s %s and cannot be moved aside (%s); leaving it alone", path_.c_str(), problem.c_str(),
-        std::strerror(errno));
+               std::strerror(errno));
     keepFile_ = true;
     return false;
 }
@@ -253,7 +253,7 @@ std::optional<std::string> UserDefault::serialize(std::string& error) {
         std::size_t before = values_.size();
         std::erase_if(values_, [this](const auto& member) { return !knownKeys_.count(member.first); });
         logProblem("store: larger than %zu MiB; dropped %zu members that no part of the game uses", kLargestFile >> 20,
-            before - values_.size());
+                   before - values_.size());
         text = jsonText(values_, error);
     }
     return text;

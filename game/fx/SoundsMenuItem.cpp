@@ -12,8 +12,8 @@ void showState(eng::MenuItemImage* item, bool on) {
 
 }  // namespace
 
-eng::RefPtr<SoundsMenuItem> SoundsMenuItem::create(const std::string& normalImage,
-                                                   const std::string& selectedImage, int type) {
+eng::RefPtr<SoundsMenuItem> SoundsMenuItem::create(const std::string& normalImage, const std::string& selectedImage,
+                                                   int type) {
     eng::RefPtr<SoundsMenuItem> item(new SoundsMenuItem());
     item->initWithNormalImage(normalImage, selectedImage, normalImage, item.get(),
                               static_cast<eng::MenuCallback>(&SoundsMenuItem::selfCallback), type);
@@ -22,8 +22,7 @@ eng::RefPtr<SoundsMenuItem> SoundsMenuItem::create(const std::string& normalImag
 
 // The disabled picture is the normal one again, whatever was passed.
 bool SoundsMenuItem::initWithNormalImage(const std::string& normalImage, const std::string& selectedImage,
-                                         const std::string&, eng::Node* target, eng::MenuCallback callback,
-                                         int type) {
+                                         const std::string&, eng::Node* target, eng::MenuCallback callback, int type) {
     eng::MenuItemImage::initWithNormalImage(normalImage, selectedImage, normalImage);
     setTarget(target, callback);
     type_ = type;

@@ -11,8 +11,7 @@ public:
     static eng::RefPtr<SoundsMenuItem> create(const std::string& normalImage, const std::string& selectedImage,
                                               int type);
     bool initWithNormalImage(const std::string& normalImage, const std::string& selectedImage,
-                             const std::string& disabledImage, eng::Node* target, eng::MenuCallback callback,
-                             int type);
+                             const std::string& disabledImage, eng::Node* target, eng::MenuCallback callback, int type);
     void initAccordingToState();
     void selfCallback(eng::Node* sender);
 

@@ -2,8 +2,7 @@
 
 namespace {
 
-constexpr const char* kNumberWords[] = {"zero", "one", "two", "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
+constexpr const char* kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 
 // SplitMix64: every bit of the seed moves every bit of the result, so
 // neighbouring seeds give unrelated questions.

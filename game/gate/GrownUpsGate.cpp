@@ -109,8 +109,8 @@ void GrownUpsGate::makeKeys() {
         Utils::makeMultiResolution(key.get());
         // 1 2 3 4 5 over 6 7 8 9 0, as on a phone's number row.
         int place = (digit + 9) % 10;
-        key->setPosition(Utils::makeMultiresolutionPoints(
-            {kMiddleX + (place % 5 - 2) * kKeySpacing, kKeyRowsY[place / 5]}));
+        key->setPosition(
+            Utils::makeMultiresolutionPoints({kMiddleX + (place % 5 - 2) * kKeySpacing, kKeyRowsY[place / 5]}));
         items.push_back(key);
     }
     keys_ = eng::Menu::create(std::move(items));

@@ -16,19 +16,19 @@ void placeDesignItem(eng::MenuItem* item, eng::Vec2 designPoint, int tag);
 
 // A button of two pictures that calls target's callback, scaled, placed and tagged.
 template <class T>
-eng::RefPtr<eng::MenuItem> designButton(const char* normal, const char* selected, T* target, void (T::*callback)(eng::Node*),
-                                        eng::Vec2 designPoint, int tag) {
+eng::RefPtr<eng::MenuItem> designButton(const char* normal, const char* selected, T* target,
+                                        void (T::*callback)(eng::Node*), eng::Vec2 designPoint, int tag) {
     eng::RefPtr<eng::MenuItem> item = eng::MenuItemImage::create(normal, selected, target, callback);
     placeDesignItem(item.get(), designPoint, tag);
     return item;
 }
 
 // create(): constructs and initialises the layer; null when init fails.
-#define LOORUSH_LAYER_CREATE(Class)                    \
-    static eng::RefPtr<Class> create() {               \
-        eng::RefPtr<Class> layer(new Class());         \
-        if (!layer->init()) return nullptr;            \
-        return layer;                                  \
+#define LOORUSH_LAYER_CREATE(Class)            \
+    static eng::RefPtr<Class> create() {       \
+        eng::RefPtr<Class> layer(new Class()); \
+        if (!layer->init()) return nullptr;    \
+        return layer;                          \
     }
 
 // create(), and scene(): a new layer in a new scene of its own.

@@ -22,13 +22,9 @@ float scaleFor(float target, float current, float present) {
 }
 }  // namespace
 
-float Utils::getWidth(float x) {
-    return shareOf(x, kDesignWidth) * eng::Director::instance().getWinSize().width;
-}
+float Utils::getWidth(float x) { return shareOf(x, kDesignWidth) * eng::Director::instance().getWinSize().width; }
 
-float Utils::getHeight(float y) {
-    return shareOf(y, kDesignHeight) * eng::Director::instance().getWinSize().height;
-}
+float Utils::getHeight(float y) { return shareOf(y, kDesignHeight) * eng::Director::instance().getWinSize().height; }
 
 eng::Vec2 Utils::makeMultiresolutionPoints(eng::Vec2 designPoint) {
     return {getWidth(designPoint.x), getHeight(designPoint.y)};

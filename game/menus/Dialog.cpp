@@ -18,9 +18,7 @@ void Dialog::initilizations() {
     setTouchEnabled(true);
 }
 
-void Dialog::makeUI() {
-    addDesignSprite(this, look_.panelImage, {512, 384}, 1);
-}
+void Dialog::makeUI() { addDesignSprite(this, look_.panelImage, {512, 384}, 1); }
 
 void Dialog::makeMenu() {
     auto makeItem = [this](const DialogButton& button, int tag) {

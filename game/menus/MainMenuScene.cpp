@@ -57,8 +57,8 @@ bool MainMenuScene::init() {
 
 void MainMenuScene::createMenu() {
     auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
-        eng::RefPtr<eng::MenuItem> item =
-            eng::MenuItemImage::create(normal, selected, this, &MainMenuScene::buttonClick);
+        eng::RefPtr<eng::MenuItem> item = eng::MenuItemImage::create(normal, selected, this,
+                                                                     &MainMenuScene::buttonClick);
         setUpItem(item.get(), tag, designPoint);
         return item;
     };
@@ -96,20 +96,15 @@ void MainMenuScene::onEnterTransitionDidFinish() {
 void MainMenuScene::buttonClick(eng::Node* sender) {
     GameConf::playEffectt("sound_ButtonClick.wav");
     switch (sender->getTag()) {
-        case kPlay:
-            eng::Director::instance().replaceScene(Scene1Layer::scene());
-            break;
+        case kPlay: eng::Director::instance().replaceScene(Scene1Layer::scene()); break;
         case kFeedback:
             if (auto dialog = FeedBackDialoge::create()) addChild(dialog, kDialogZ);
             break;
-        case kMoreGames:
-            HostBridge::send("openUrl", {{"url", HostBridge::publisherAppsUrl()}});
-            break;
+        case kMoreGames: HostBridge::send("openUrl", {{"url", HostBridge::publisherAppsUrl()}}); break;
         case kExit:
             HostBridge::send("showAdMobInterstitial");
             if (auto dialog = ExitDialouge::create()) addChild(dialog, kDialogZ);
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -19,9 +19,9 @@ constexpr StageTraits kTraits{
     .endSceneResultZ = 2000,
 };
 
-constexpr const char* kDoorImages[Scene4Layer::kDoors] = {
-    "sc4_door1.png", "sc4_door2.png", "sc4_door3.png", "sc4_door4.png",     "sc4_door5.png",
-    "sc4_door2.png", "sc4_door4.png", "sc4_emptyDoor.png", "sc4_emptyDoor.png"};
+constexpr const char* kDoorImages[Scene4Layer::kDoors] = {"sc4_door1.png", "sc4_door2.png",     "sc4_door3.png",
+                                                          "sc4_door4.png", "sc4_door5.png",     "sc4_door2.png",
+                                                          "sc4_door4.png", "sc4_emptyDoor.png", "sc4_emptyDoor.png"};
 constexpr const char* kOpenDoorImage = "sc4_openDoor.png";
 constexpr eng::Vec2 kDoorStart{350, 410};
 constexpr float kRowHeight = 410;

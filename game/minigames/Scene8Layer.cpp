@@ -93,8 +93,8 @@ void Scene8Layer::sort(Character& sorted, Side side) {
     float w = sorted.sprite->boundingBox().size.width;
     float y = sorted.sprite->getPositionY();
     // The exit point is built from screen values and mapped once more.
-    eng::Vec2 exit = Utils::makeMultiresolutionPoints(
-        side == Side::Right ? eng::Vec2{Utils::getWidth(1024) + w, y} : eng::Vec2{-w, y});
+    eng::Vec2 exit = Utils::makeMultiresolutionPoints(side == Side::Right ? eng::Vec2{Utils::getWidth(1024) + w, y}
+                                                                          : eng::Vec2{-w, y});
 
     if (side == sorted.correctSide) {
         setTouchEnabled(false);

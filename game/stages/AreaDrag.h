@@ -25,6 +25,6 @@ private:
     bool insideArea(eng::Vec2 p) const;
 
     eng::Vec2 lowerLeft_, upperRight_;
-    eng::Sprite* dragged_ = nullptr;   // children of the stage, which outlives this
+    eng::Sprite* dragged_ = nullptr;  // children of the stage, which outlives this
     eng::Sprite* follower_ = nullptr;
 };

@@ -38,8 +38,7 @@ std::string formatNumber(const char* format, int n) {
     return text;
 }
 
-eng::RefPtr<eng::Sprite> addSprite(eng::Node* parent, const char* image, eng::Vec2 designPoint, int z,
-                                   bool visible) {
+eng::RefPtr<eng::Sprite> addSprite(eng::Node* parent, const char* image, eng::Vec2 designPoint, int z, bool visible) {
     auto sprite = addDesignSprite(parent, image, designPoint, z);
     sprite->setVisible(visible);
     return sprite;
@@ -69,7 +68,8 @@ void ResultLayer::createUI() {
     CustomNodeAnimation::buzzAnimation(scoreLabel_.get());
     scoreLabel_->runAction(eng::ScaleTo::create(0.3, 1));
 
-    auto next = designButton("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick, {815, 640}, kNext);
+    auto next = designButton("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick, {815, 640},
+                             kNext);
     CustomNodeAnimation::growShrinkAnimationOnNode(next.get());
     nextMenu_ = eng::Menu::create({next});
     nextMenu_->setPosition(0, 0);
@@ -166,12 +166,11 @@ void ResultLayer::celebrateNewBest() {
     badge->setScale(0);
     addChild(badge, kHighScoreLabelZ);
     eng::Node* node = badge.get();
-    badge->runAction(eng::Sequence::create({eng::DelayTime::create(kNewBestDelay),
-                                            eng::CallFunc::create([] { GameConf::playEffectt("sound_Completed.wav"); }),
-                                            eng::ScaleTo::create(0.2, 1.25), eng::ScaleTo::create(0.1, 1),
-                                            eng::CallFunc::create([node] {
-                                                CustomNodeAnimation::growShrinkAnimationOnNode(node);
-                                            })}));
+    badge->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(kNewBestDelay),
+         eng::CallFunc::create([] { GameConf::playEffectt("sound_Completed.wav"); }), eng::ScaleTo::create(0.2, 1.25),
+         eng::ScaleTo::create(0.1, 1),
+         eng::CallFunc::create([node] { CustomNodeAnimation::growShrinkAnimationOnNode(node); })}));
 }
 
 // Tissues 1..shown over the three slots that a game can ever use.
@@ -207,18 +206,13 @@ void ResultLayer::createMenu() {
 void ResultLayer::buttonClick(eng::Node* sender) {
     GameConf::playEffectt("sound_ButtonClick.wav");
     switch (sender->getTag()) {
-        case kReplay:
-            eng::Director::instance().replaceScene(firstStageScene());
-            break;
-        case kHome:
-            eng::Director::instance().replaceScene(MainMenuScene::scene());
-            break;
+        case kReplay: eng::Director::instance().replaceScene(firstStageScene()); break;
+        case kHome: eng::Director::instance().replaceScene(MainMenuScene::scene()); break;
         case kNext:
             nextMenu_->setVisible(false);
             scheduleOnce(&ResultLayer::startNewScene, 0);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

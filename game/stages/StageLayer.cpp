@@ -50,7 +50,6 @@ bool StageLayer::init() {
 
 eng::RefPtr<eng::Action> StageLayer::instructionAnimation() { return CustomNodeAnimation::leftToRightAnimation1(); }
 
-
 void StageLayer::startTimer() {
     setTouchEnabled(true);
     onStartTimer();

@@ -7,15 +7,15 @@
 #include "layout/Building.h"
 
 struct StageTraits {
-    int number = 1;                       // 1..8: log line, "scN_bg.png", own flag N-1
-    const char* instructionImage = "";    // the text that flies across
+    int number = 1;                     // 1..8: log line, "scN_bg.png", own flag N-1
+    const char* instructionImage = "";  // the text that flies across
     eng::Vec2 instructionPosition{1406, 384};
     float instructionRotation = 0;
     int backgroundZ = -1;
-    bool barAndFrameSwapped = false;      // bar at (5, 650), frame at (0, 650)
+    bool barAndFrameSwapped = false;  // bar at (5, 650), frame at (0, 650)
     int frameZ = 10;
     int barZ = 11;
-    bool shrinkUnmapped = false;          // bar shrinks by 0.033 of scale, not getWidth(0.033)
+    bool shrinkUnmapped = false;  // bar shrinks by 0.033 of scale, not getWidth(0.033)
     bool timeOutClearsLastStageWon = false;
     int timeOutResultZ = 1000;
     int endSceneResultZ = 1000;
@@ -56,8 +56,8 @@ protected:
     virtual void onStartTimer() {}
     // The stage's own work on a tick (its success test), after the bar shrank.
     virtual void onTick() {}
-    virtual void onTimeOut() {}      // first step of the time-out: stop sounds
-    virtual void onEndScene() {}     // after the burst is removed: stop sounds
+    virtual void onTimeOut() {}         // first step of the time-out: stop sounds
+    virtual void onEndScene() {}        // after the burst is removed: stop sounds
     virtual void onEndSceneFailed() {}  // first step: hide the markers
 
     // How a won stage shows it: the burst with or without the success sound,

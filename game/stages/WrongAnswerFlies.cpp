@@ -18,8 +18,8 @@ void WrongAnswerFlies::addTo(eng::Node* stage) {
     for (int i = 0; i < 3; ++i) {
         auto fly = addDesignSprite(stage, "Fly1.png", kFlies[i].designPoint, kFlyZ);
         fly->setVisible(false);
-        fly->runAction(eng::RepeatForever::create(
-            Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, "Fly")));
+        fly->runAction(
+            eng::RepeatForever::create(Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, "Fly")));
         flies_[i] = fly;
     }
 }

@@ -17,22 +17,14 @@ struct StoredField {
     int index = 0;  // into storedFlags
 };
 const StoredField kStored[] = {
-    {"DayNumber", &GamePrefs::dayNumber},
-    {"init", &GamePrefs::initDone},
-    {"isAppRated", &GamePrefs::isAppRated},
-    {"S1", &GamePrefs::storedFlags, 0},
-    {"S2", &GamePrefs::storedFlags, 1},
-    {"S3", &GamePrefs::storedFlags, 2},
-    {"C1", &GamePrefs::storedFlags, 3},
-    {"C2", &GamePrefs::storedFlags, 4},
-    {"C3", &GamePrefs::storedFlags, 5},
-    {"C4", &GamePrefs::storedFlags, 6},
-    {"FB", &GamePrefs::storedFlags, 7},
-    {"capturecount", &GamePrefs::capturecount},
-    {"SeletedTruck", &GamePrefs::seletedTruck},
-    {"SeletedTruckS", &GamePrefs::seletedTruckS},
-    {"gamePlayCount", &GamePrefs::gamePlayCount},
-    {"highScore", &GamePrefs::highScore},
+    {"DayNumber", &GamePrefs::dayNumber},         {"init", &GamePrefs::initDone},
+    {"isAppRated", &GamePrefs::isAppRated},       {"S1", &GamePrefs::storedFlags, 0},
+    {"S2", &GamePrefs::storedFlags, 1},           {"S3", &GamePrefs::storedFlags, 2},
+    {"C1", &GamePrefs::storedFlags, 3},           {"C2", &GamePrefs::storedFlags, 4},
+    {"C3", &GamePrefs::storedFlags, 5},           {"C4", &GamePrefs::storedFlags, 6},
+    {"FB", &GamePrefs::storedFlags, 7},           {"capturecount", &GamePrefs::capturecount},
+    {"SeletedTruck", &GamePrefs::seletedTruck},   {"SeletedTruckS", &GamePrefs::seletedTruckS},
+    {"gamePlayCount", &GamePrefs::gamePlayCount}, {"highScore", &GamePrefs::highScore},
 };
 
 // The next use reads the record from the store again.

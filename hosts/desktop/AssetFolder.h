@@ -4,11 +4,11 @@
 #include <string>
 
 struct AssetPlaces {
-    std::string programFolder;   // the folder of the running executable
-    std::string besideProgram;   // the installed layout: programFolder + "/../share/games/loorush"
-    std::string fromEnvironment; // $LOORUSH_ASSETS ("" when unset)
-    std::string buildTree;       // the build tree the program was built in
-    std::string buildTreeAssets; // the source tree's assets, for a program run from that build tree
+    std::string programFolder;    // the folder of the running executable
+    std::string besideProgram;    // the installed layout: programFolder + "/../share/games/loorush"
+    std::string fromEnvironment;  // $LOORUSH_ASSETS ("" when unset)
+    std::string buildTree;        // the build tree the program was built in
+    std::string buildTreeAssets;  // the source tree's assets, for a program run from that build tree
 };
 
 // The first that applies: the installed folder beside the program when it

@@ -1,6 +1,5 @@
 #include "HostLayer.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <vector>

@@ -25,8 +25,8 @@ public:
 
 private:
     struct Child {
-        pid_t pid = -1;     // -1 once reaped
-        int output = -1;    // read end of its standard output and error; -1 once closed
+        pid_t pid = -1;       // -1 once reaped
+        int output = -1;      // read end of its standard output and error; -1 once closed
         std::string partial;  // the start of a line not ended yet
     };
     void forward(Child& child);

@@ -55,7 +55,8 @@ std::string applyClock(Options& o, const std::string& value) {
         return "--clock: '" + value + "' is not a number of seconds";
     }
     if (seconds < 0 || seconds > kLatestClock) {
-        return "--clock: '" + value + "' is not a Unix time between 0 and " + std::to_string(std::int64_t(kLatestClock));
+        return "--clock: '" + value + "' is not a Unix time between 0 and " +
+               std::to_string(std::int64_t(kLatestClock));
     }
     o.clock = seconds;
     return "";
@@ -69,8 +70,9 @@ std::string applyPace(Options& o, const std::string& value) {
 }
 
 std::string applyRenderer(Options& o, const std::string& value) {
-    const std::pair<const char*, RendererOption> names[] = {
-        {"auto", RendererOption::Auto}, {"gl", RendererOption::Gl}, {"canvas", RendererOption::Canvas}};
+    const std::pair<const char*, RendererOption> names[] = {{"auto", RendererOption::Auto},
+                                                            {"gl", RendererOption::Gl},
+                                                            {"canvas", RendererOption::Canvas}};
     for (auto [name, choice] : names) {
         if (value == name) {
             o.renderer = choice;
@@ -176,7 +178,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
             value = args[++i];
         }
-        if (known->valueName && value.empty()) return failure(name + " needs a value: " + name + " " + known->valueName);
+        if (known->valueName && value.empty())
+            return failure(name + " needs a value: " + name + " " + known->valueName);
         if (std::string error = known->apply(parsed.options, value); !error.empty()) return failure(error);
     }
     if (parsed.options.headless && parsed.options.script.empty()) {
@@ -186,8 +189,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText(const std::string& dataFolder, const std::string& assetFolder) {
-    std::string text = "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n"
-                       "F11 switches full screen on and off; Escape leaves full screen.\n\n";
+    std::string text =
+        "Usage: loorush [OPTION]...\nPlays Loo Rush in a window, or headless from a script.\n"
+        "F11 switches full screen on and off; Escape leaves full screen.\n\n";
     for (const auto& known : knownOptions()) {
         std::string shortName = shortNameOf(known.name);
         std::string left = (shortName.empty() ? "      " : "  " + shortName + ", ") + known.name +
@@ -195,10 +199,13 @@ std::string usageText(const std::string& dataFolder, const std::string& assetFol
         left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
         text += left + known.help + "\n";
     }
-    text += "\nSaved game: " + (dataFolder.empty() ? "none (HOME is not set; use --data-dir)" : dataFolder + "/store.json");
+    text += "\nSaved game: " +
+            (dataFolder.empty() ? "none (HOME is not set; use --data-dir)" : dataFolder + "/store.json");
     text += "\nPictures and sounds: " + (assetFolder.empty() ? "not found (set LOORUSH_ASSETS)" : assetFolder) + "\n";
-    text += "\nEnvironment:\n  LOORUSH_ASSETS=DIR          the folder of pictures and sounds when none is installed beside\n"
-            "                              the program; every one the game uses must be there\n";
+    text +=
+        "\nEnvironment:\n  LOORUSH_ASSETS=DIR          the folder of pictures and sounds when none is installed "
+        "beside\n"
+        "                              the program; every one the game uses must be there\n";
     return text;
 }
 

@@ -10,29 +10,29 @@
 enum class RendererOption { Auto, Gl, Canvas };
 
 struct Options {
-    int width = 1024;           // drawing surface, pixels
+    int width = 1024;  // drawing surface, pixels
     int height = 768;
-    std::string dataDir;        // where store.json lives; empty: the user's default folder
-    bool mute = false;          // no sound device, even in a window
-    bool headless = false;      // no window, no sound device; needs a script
+    std::string dataDir;    // where store.json lives; empty: the user's default folder
+    bool mute = false;      // no sound device, even in a window
+    bool headless = false;  // no window, no sound device; needs a script
     bool fullscreen = false;
-    Pace pace = Pace::Normal;   // how long each stage gives the child
+    Pace pace = Pace::Normal;  // how long each stage gives the child
     RendererOption renderer = RendererOption::Auto;
-    std::string script;         // drive the game from this file
+    std::string script;           // drive the game from this file
     std::optional<double> clock;  // the wall clock's start (Unix seconds); none: real time
-    std::string hostLog;        // every host message, one JSON text a line
-    std::string audioLog;       // every audio-engine call, a line each
-    std::string trace;          // a line each time the running scene changes
-    std::string linkLog;        // each link the grown-ups' gate let through
-    std::string log;            // the engine's log lines
-    bool verbose = false;       // every log line on standard error too, not only problems
+    std::string hostLog;          // every host message, one JSON text a line
+    std::string audioLog;         // every audio-engine call, a line each
+    std::string trace;            // a line each time the running scene changes
+    std::string linkLog;          // each link the grown-ups' gate let through
+    std::string log;              // the engine's log lines
+    bool verbose = false;         // every log line on standard error too, not only problems
 };
 
 struct ParsedOptions {
     enum class Outcome { Run, Help, Version, Error };
     Outcome outcome = Outcome::Run;
     Options options;
-    std::string error;          // with Outcome::Error: what is wrong, naming the option
+    std::string error;  // with Outcome::Error: what is wrong, naming the option
 };
 
 // Parses the arguments after the program name. Checks every value and the

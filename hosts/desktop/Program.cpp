@@ -24,9 +24,9 @@ constexpr int kExitUsage = 2;
 // opened there would empty it before anything else happened.
 std::string outputOverProtectedFile(const Options& options, const ScriptPlayer* script) {
     std::vector<NamedPath> outputs;
-    for (const auto& [name, path] : {std::pair{"--host-log", &options.hostLog}, std::pair{"--audio-log", &options.audioLog},
-                                     std::pair{"--trace", &options.trace}, std::pair{"--link-log", &options.linkLog},
-                                     std::pair{"--log", &options.log}}) {
+    for (const auto& [name, path] : {std::pair{"--host-log", &options.hostLog},
+                                     std::pair{"--audio-log", &options.audioLog}, std::pair{"--trace", &options.trace},
+                                     std::pair{"--link-log", &options.linkLog}, std::pair{"--log", &options.log}}) {
         if (!path->empty()) outputs.push_back({name, *path});
     }
     if (script) {

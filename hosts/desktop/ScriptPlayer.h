@@ -44,8 +44,7 @@ class ScriptPlayer {
 public:
     // Parses the whole script. On the first bad line: nullopt, and `error`
     // says "FILE:LINE: what is wrong".
-    static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& fileName,
-                                             std::string& error);
+    static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& fileName, std::string& error);
     // Reads the file as a stream, a line at a time: a file that cannot be
     // read, a folder, or more than kLargestScript bytes is an error naming it.
     static std::optional<ScriptPlayer> load(const std::string& path, std::string& error);

@@ -18,13 +18,13 @@
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
+#include "eng_sdl/Capture.h"
+#include "eng_sdl/DeferredMixerAudio.h"
+#include "eng_sdl/TrueTypeText.h"
 #include "gate/LinkInFront.h"
 #include "stages/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
-#include "eng_sdl/Capture.h"
-#include "eng_sdl/DeferredMixerAudio.h"
-#include "eng_sdl/TrueTypeText.h"
 
 namespace {
 
@@ -64,8 +64,9 @@ eng::LogSink logRouting(LineFile* file, bool verbose) {
 std::string assetFolder() {
     std::string folder = chooseAssetFolder(assetPlaces());
     if (folder.empty()) {
-        throw std::runtime_error("cannot find the game's pictures and sounds: no share/games/loorush beside the "
-                                 "program; set LOORUSH_ASSETS to their folder");
+        throw std::runtime_error(
+            "cannot find the game's pictures and sounds: no share/games/loorush beside the "
+            "program; set LOORUSH_ASSETS to their folder");
     }
     return folder;
 }
@@ -100,15 +101,19 @@ void Session::openDataFolder() {
     dataFolder_.emplace(choice.folder);
     switch (dataFolder_->access()) {
         case eng::DataFolder::Access::Busy: throw std::runtime_error(dataFolder_->problem());
-        case eng::DataFolder::Access::ReadOnly: savingProblem_ = dataFolder_->problem() + "; playing without saving"; break;
+        case eng::DataFolder::Access::ReadOnly:
+            savingProblem_ = dataFolder_->problem() + "; playing without saving";
+            break;
         case eng::DataFolder::Access::Saving: break;
     }
 }
 
 void Session::openLogs() {
-    const std::pair<LineFile*, const std::string*> logs[] = {
-        {&hostLog_, &options_.hostLog}, {&audioLog_, &options_.audioLog},
-        {&trace_, &options_.trace},     {&linkLog_, &options_.linkLog}, {&log_, &options_.log}};
+    const std::pair<LineFile*, const std::string*> logs[] = {{&hostLog_, &options_.hostLog},
+                                                             {&audioLog_, &options_.audioLog},
+                                                             {&trace_, &options_.trace},
+                                                             {&linkLog_, &options_.linkLog},
+                                                             {&log_, &options_.log}};
     for (auto [file, path] : logs) {
         if (!path->empty()) file->open(*path);
     }
@@ -207,9 +212,7 @@ void Session::surfaceRecreated() {
     if (started_) startupGlue::surfaceCreated(options_.width, options_.height);
 }
 
-bool Session::captureScreenshot(const std::string& path) {
-    return eng::sdl::capturePng(path);
-}
+bool Session::captureScreenshot(const std::string& path) { return eng::sdl::capturePng(path); }
 
 eng::Size Session::surfaceSize() const {
     return {static_cast<float>(options_.width), static_cast<float>(options_.height)};

@@ -8,8 +8,8 @@
 #include "LineFile.h"
 #include "LinkOpener.h"
 #include "Options.h"
-#include "eng/DataFolder.h"
 #include "ScriptPlayer.h"
+#include "eng/DataFolder.h"
 
 namespace eng::sdl {
 class DeferredMixerAudio;

@@ -58,7 +58,10 @@ private:
 class WindowedLoop {
 public:
     WindowedLoop(Session& session, eng::sdl::Window& window, ScriptPlayer* script)
-        : session_(session), game_(session, window), window_(window), script_(script),
+        : session_(session),
+          game_(session, window),
+          window_(window),
+          script_(script),
           pacer_(kStepSeconds, kMaxLagSeconds) {}
 
     void run() {

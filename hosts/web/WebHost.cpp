@@ -8,9 +8,8 @@
 
 // The page's side of each call is in site/page.js (Module.loorushPage) and
 // storage.js (Module.loorushStorage).
-EM_JS(bool, pageCanOpen, (const char* url, bool allowMail), {
-    return Module.loorushPage.canOpen(UTF8ToString(url), allowMail);
-});
+EM_JS(bool, pageCanOpen, (const char* url, bool allowMail),
+      { return Module.loorushPage.canOpen(UTF8ToString(url), allowMail); });
 EM_JS(void, pageOpenLink, (const char* url), { Module.loorushPage.openLink(UTF8ToString(url)); });
 EM_JS(void, pageKeepStore, (), { Module.loorushStorage.keep(); });
 EM_JS(void, pageShowGoodbye, (), { Module.loorushPage.goodbye(); });

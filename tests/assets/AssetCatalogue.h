@@ -11,8 +11,8 @@ struct FrameFamily {
     int count;
 };
 
-const std::vector<std::string>& pictureNames();    // file names in assets/images
-const std::vector<std::string>& soundNames();      // the names the game plays, ending in .wav
+const std::vector<std::string>& pictureNames();  // file names in assets/images
+const std::vector<std::string>& soundNames();    // the names the game plays, ending in .wav
 const std::vector<FrameFamily>& frameFamilies();
 
 // "sound_ButtonClick.wav" -> "sound_ButtonClick.ogg": the file that is really played.

@@ -17,52 +17,52 @@ ScannedSource scanSource(const std::string& text) {
         const char c = text[i];
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
         switch (state) {
-        case State::Code:
-            if (c == '/' && next == '/') {
-                state = State::LineComment;
-                ++i;
-            } else if (c == '/' && next == '*') {
-                state = State::BlockComment;
-                ++i;
-            } else {
-                if (c == '"') {
-                    state = State::String;
-                    literal.clear();
-                } else if (c == '\'') {
-                    state = State::Char;
+            case State::Code:
+                if (c == '/' && next == '/') {
+                    state = State::LineComment;
+                    ++i;
+                } else if (c == '/' && next == '*') {
+                    state = State::BlockComment;
+                    ++i;
+                } else {
+                    if (c == '"') {
+                        state = State::String;
+                        literal.clear();
+                    } else if (c == '\'') {
+                        state = State::Char;
+                    }
+                    out.code += c;
                 }
+                break;
+            case State::LineComment:
+                if (c == '\n') {
+                    state = State::Code;
+                    out.code += c;
+                }
+                break;
+            case State::BlockComment:
+                if (c == '*' && next == '/') {
+                    state = State::Code;
+                    out.code += ' ';
+                    ++i;
+                }
+                break;
+            case State::String:
+            case State::Char:
                 out.code += c;
-            }
-            break;
-        case State::LineComment:
-            if (c == '\n') {
-                state = State::Code;
-                out.code += c;
-            }
-            break;
-        case State::BlockComment:
-            if (c == '*' && next == '/') {
-                state = State::Code;
-                out.code += ' ';
-                ++i;
-            }
-            break;
-        case State::String:
-        case State::Char:
-            out.code += c;
-            if (c == '\\' && i + 1 < text.size()) {
-                out.code += next;
-                if (state == State::String) literal += next;
-                ++i;
-            } else if (state == State::String && c == '"') {
-                out.literals.push_back(literal);
-                state = State::Code;
-            } else if (state == State::Char && c == '\'') {
-                state = State::Code;
-            } else if (state == State::String) {
-                literal += c;
-            }
-            break;
+                if (c == '\\' && i + 1 < text.size()) {
+                    out.code += next;
+                    if (state == State::String) literal += next;
+                    ++i;
+                } else if (state == State::String && c == '"') {
+                    out.literals.push_back(literal);
+                    state = State::Code;
+                } else if (state == State::Char && c == '\'') {
+                    state = State::Code;
+                } else if (state == State::String) {
+                    literal += c;
+                }
+                break;
         }
     }
     return out;

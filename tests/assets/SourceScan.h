@@ -6,8 +6,8 @@
 namespace assets {
 
 struct ScannedSource {
-    std::string code;                    // the text without its comments (string literals kept)
-    std::vector<std::string> literals;   // every string literal's contents, in order
+    std::string code;                   // the text without its comments (string literals kept)
+    std::vector<std::string> literals;  // every string literal's contents, in order
 };
 
 ScannedSource scanSource(const std::string& text);

@@ -52,11 +52,11 @@ TEST(SourceScan, FindsNamesInCodeOnly) {
 }
 
 TEST(SourceScan, ReadsAnimationCalls) {
-    const auto calls = animationCalls(scanSource(
-        "a = Utils::createAnimateFromOne(4, 0.1f, \"mm_fan\");\n"
-        "b = Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, \"Fly\");\n"
-        "c = Utils::createAnimateFromOne(2, 0.1f, picturePrefix);\n"
-        "// d = Utils::createAnimateFromOne(7, 0.1f, \"gone\");\n"));
+    const auto calls = animationCalls(
+        scanSource("a = Utils::createAnimateFromOne(4, 0.1f, \"mm_fan\");\n"
+                   "b = Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, \"Fly\");\n"
+                   "c = Utils::createAnimateFromOne(2, 0.1f, picturePrefix);\n"
+                   "// d = Utils::createAnimateFromOne(7, 0.1f, \"gone\");\n"));
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].count, 4);
     EXPECT_EQ(calls[0].prefix, "mm_fan");
@@ -131,8 +131,8 @@ TEST(AssetNames, TheSoundsAreExactlyTheGamesSounds) {
 
 TEST(AssetNames, EveryPictureHasItsSvgSource) {
     for (const auto& name : pictureNames()) {
-        const std::string svg = std::string(LOORUSH_TEST_ASSET_DIR) + "/images/svg/" +
-                                name.substr(0, name.size() - 4) + ".svg";
+        const std::string svg = std::string(LOORUSH_TEST_ASSET_DIR) + "/images/svg/" + name.substr(0, name.size() - 4) +
+                                ".svg";
         EXPECT_TRUE(fs::is_regular_file(svg)) << svg;
     }
 }

@@ -31,7 +31,8 @@ Loudness measure(const std::string& path) {
     auto run = runProgram("/usr/bin/ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-af",
                                               "apad=pad_dur=0.4,ebur128=peak=true", "-f", "null", "-"});
     EXPECT_EQ(run.exitCode, 0) << path << ": " << run.stderrText;
-    const std::string summary = run.stderrText.substr(std::min(run.stderrText.rfind("Summary:"), run.stderrText.size()));
+    const std::string summary = run.stderrText.substr(
+        std::min(run.stderrText.rfind("Summary:"), run.stderrText.size()));
     std::smatch lufs, peak;
     const bool found = std::regex_search(summary, lufs, std::regex(R"(I:\s+(-?[0-9.]+) LUFS)")) &&
                        std::regex_search(summary, peak, std::regex(R"(Peak:\s+(-?[0-9.]+) dBFS)"));

@@ -18,7 +18,7 @@ using namespace assets;
 namespace {
 
 struct Decoded {
-    std::vector<int16_t> left;   // first channel only
+    std::vector<int16_t> left;  // first channel only
     double seconds = 0;
 };
 
@@ -27,8 +27,7 @@ protected:
     static void SetUpTestSuite() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ready_ = SDL_Init(SDL_INIT_AUDIO) == 0 && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) &&
-                 Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0 &&
-                 Mix_QuerySpec(&rate_, &format_, &channels_) != 0;
+                 Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0 && Mix_QuerySpec(&rate_, &format_, &channels_) != 0;
         if (!ready_) error_ = SDL_GetError();
     }
     static void TearDownTestSuite() {
@@ -72,13 +71,13 @@ double rms(const std::vector<int16_t>& x) {
 
 struct Timed {
     const char* name;
-    double seconds;    // how often the stage restarts it
-    bool continuous;   // a steady sound (water, air) rather than a rhythm of steps or squelches
+    double seconds;   // how often the stage restarts it
+    bool continuous;  // a steady sound (water, air) rather than a rhythm of steps or squelches
 };
 const Timed kTimed[] = {
-    {"sound_HandWash.wav", 1.0, true}, {"sound_Shower.wav", 0.5, true}, {"sound_TissueUnroll.wav", 1.0, true},
-    {"Spray.wav", 1.0, true}, {"sound_DoorsMove.wav", 0.4, true}, {"sound_CockroachMove.wav", 4.0, false},
-    {"sound_Dryer.wav", 6.0, true}, {"sound_Sucker.wav", 1.0, false}, {"sound_CharacterWalk.wav", 0.5, false},
+    {"sound_HandWash.wav", 1.0, true}, {"sound_Shower.wav", 0.5, true},    {"sound_TissueUnroll.wav", 1.0, true},
+    {"Spray.wav", 1.0, true},          {"sound_DoorsMove.wav", 0.4, true}, {"sound_CockroachMove.wav", 4.0, false},
+    {"sound_Dryer.wav", 6.0, true},    {"sound_Sucker.wav", 1.0, false},   {"sound_CharacterWalk.wav", 0.5, false},
 };
 
 bool isTimed(const std::string& name) {
@@ -91,8 +90,9 @@ TEST_F(Sounds, EveryOneDecodesAndIsAudibleWithoutClipping) {
     for (const auto& name : soundNames()) {
         const Decoded d = decode(name);
         ASSERT_FALSE(d.left.empty()) << name;
-        const auto peak = std::abs(int(*std::max_element(d.left.begin(), d.left.end(),
-                                                         [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); })));
+        const auto peak = std::abs(int(*std::max_element(d.left.begin(), d.left.end(), [](int16_t a, int16_t b) {
+            return std::abs(a) < std::abs(b);
+        })));
         const auto pinned = std::count_if(d.left.begin(), d.left.end(), [](int16_t v) { return std::abs(v) >= 32767; });
         EXPECT_GT(rms(d.left), 0.02) << name << " is (nearly) silent";
         EXPECT_GT(peak, 32768 / 8) << name << " is too quiet";

@@ -49,14 +49,13 @@ TEST(LimiterTest, NothingLeavesAboveTheCeilingAndTheGainNeverJumps) {
     std::vector<float> step = sine(4000, 0.2f), loudRun = sine(2000, 0.2f);
     for (std::size_t i = step.size() / 2; i < step.size(); ++i) step[i] *= 20;
     for (float v : sine(3000, 6)) loudRun.push_back(v);
-    for (const LimiterCase& c : {LimiterCase{"impulse", impulse}, LimiterCase{"step up", step},
-                                 LimiterCase{"loud sine", loudRun}}) {
+    for (const LimiterCase& c :
+         {LimiterCase{"impulse", impulse}, LimiterCase{"step up", step}, LimiterCase{"loud sine", loudRun}}) {
         Limiter limiter(2, kRate, 0.89f);
         std::vector<float> out = c.input;
         limiter.process(out.data(), int(out.size() / 2));
-        const float loudest = *std::max_element(out.begin(), out.end(), [](float a, float b) {
-            return std::fabs(a) < std::fabs(b);
-        });
+        const float loudest = *std::max_element(out.begin(), out.end(),
+                                                [](float a, float b) { return std::fabs(a) < std::fabs(b); });
         EXPECT_LE(std::fabs(loudest), 0.89f + 1e-6f) << c.name;
         EXPECT_GT(std::fabs(loudest), 0.5f) << c.name << ": limited far more than needed";
         // The gain from frame to frame, where the input is not silent.

@@ -82,14 +82,14 @@ TEST(PictureCanvasPaths, ParticlesAreTheSamePixelsEitherWay) {
     for (Uint32 format : kFormats) {
         for (const Case& c : kBlends) {
             for (const CanvasPicture* p : {&picture, static_cast<const CanvasPicture*>(nullptr)}) {
-                SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << c.name
-                                                << (p ? "" : ", plain quads"));
+                SCOPED_TRACE(testing::Message()
+                             << SDL_GetPixelFormatName(format) << ", " << c.name << (p ? "" : ", plain quads"));
                 Surface portable = noiseCanvas(format, 3), sse2 = noiseCanvas(format, 3);
                 Surface before = noiseCanvas(format, 3);
                 ASSERT_TRUE(eng::sdl::drawParticlesOnCanvas(portable.get(), clip, p, quads, toCanvas, c.blend,
                                                             CanvasPath::Portable));
-                ASSERT_TRUE(eng::sdl::drawParticlesOnCanvas(sse2.get(), clip, p, quads, toCanvas, c.blend,
-                                                            CanvasPath::Sse2));
+                ASSERT_TRUE(
+                    eng::sdl::drawParticlesOnCanvas(sse2.get(), clip, p, quads, toCanvas, c.blend, CanvasPath::Sse2));
                 EXPECT_FALSE(samePixels(portable.get(), before.get()));  // something was drawn
                 EXPECT_TRUE(samePixels(portable.get(), sse2.get()));
             }
@@ -113,8 +113,8 @@ TEST(PictureCanvasPaths, FadedAndTurnedPicturesAreTheSamePixelsEitherWay) {
     for (Uint32 format : kFormats) {
         for (const Corners& at : placements) {
             for (std::uint8_t opacity : {std::uint8_t(0), std::uint8_t(46), std::uint8_t(200), std::uint8_t(255)}) {
-                SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << at.name << ", opacity "
-                                                << int(opacity));
+                SCOPED_TRACE(testing::Message()
+                             << SDL_GetPixelFormatName(format) << ", " << at.name << ", opacity " << int(opacity));
                 Surface portable = noiseCanvas(format, 9), sse2 = noiseCanvas(format, 9);
                 ASSERT_TRUE(eng::sdl::drawPictureOnCanvas(portable.get(), whole, picture, at.topLeft, at.topRight,
                                                           at.bottomLeft, opacity, CanvasPath::Portable));
@@ -149,8 +149,8 @@ TEST(PictureCanvasPaths, NothingIsDrawnOutsideTheClipOrOnOtherFormats) {
         EXPECT_GT(changedInside, clip.w * clip.h / 4);
     }
     Surface other = noiseCanvas(SDL_PIXELFORMAT_ABGR8888, 4);
-    EXPECT_FALSE(eng::sdl::drawPictureOnCanvas(other.get(), {0, 0, kWidth, kHeight}, picture, {0, 0}, {20, 0},
-                                               {0, 20}, 255));
+    EXPECT_FALSE(
+        eng::sdl::drawPictureOnCanvas(other.get(), {0, 0, kWidth, kHeight}, picture, {0, 0}, {20, 0}, {0, 20}, 255));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <thread>
 #include <vector>
 
 #include "DiskAudio.h"
-#include "TestFiles.h"
 #include "ScopedEnv.h"
+#include "TestFiles.h"
 #include "eng/Audio.h"
 #include "eng_sdl/DeferredMixerAudio.h"
 #include "eng_sdl/MixerAudio.h"

@@ -55,14 +55,14 @@ TEST_F(InputTranslatorTest, FingerCoordinatesSpanTheSurface) {
 
 TEST_F(InputTranslatorTest, OnlyTheFirstPointerIsFollowed) {
     input.finger(Phase::Down, 1, {0.5f, 0.5f});
-    input.finger(Phase::Down, 2, {0.1f, 0.1f});   // a second finger
-    input.mouseButton(true, {3, 3});              // and the mouse meanwhile
+    input.finger(Phase::Down, 2, {0.1f, 0.1f});  // a second finger
+    input.mouseButton(true, {3, 3});             // and the mouse meanwhile
     input.finger(Phase::Motion, 2, {0.2f, 0.2f});
     input.mouseMotion({4, 4});
     input.finger(Phase::Up, 2, {0.2f, 0.2f});
     input.mouseButton(false, {4, 4});
     input.finger(Phase::Up, 1, {0.5f, 0.5f});
-    input.mouseButton(true, {7, 7});              // free again: the mouse may start a touch
+    input.mouseButton(true, {7, 7});  // free again: the mouse may start a touch
     auto got = drain();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].kind, Kind::TouchBegan);
@@ -81,7 +81,7 @@ TEST_F(InputTranslatorTest, OneBackgroundAndOneForegroundPerRealChange) {
 
 TEST_F(InputTranslatorTest, LeavingDuringATouchCancelsIt) {
     input.mouseButton(true, {10, 10});
-    input.visibility(false);  // cancelled where it was
+    input.visibility(false);             // cancelled where it was
     input.mouseButton(false, {10, 10});  // the old press ends while away: no touch to end
     input.visibility(true);
     input.mouseButton(true, {20, 20});

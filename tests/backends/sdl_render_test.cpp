@@ -24,9 +24,9 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                             << int(actual.b) << "), expected (" << int(expected.r) << ", "
-                                             << int(expected.g) << ", " << int(expected.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << "), expected ("
+               << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -114,8 +114,8 @@ TEST_F(OffscreenRenderTest, ParentTransformAnchorAndScaleCompose) {
 
 TEST_F(OffscreenRenderTest, ScaleXAndYStretchIndependently) {
     auto s = addSprite("blue.png", kBlue, {40, 30});
-    s->setScaleX(3);    // x 25..55
-    s->setScaleY(0.5f); // y 27.5..32.5
+    s->setScaleX(3);     // x 25..55
+    s->setScaleY(0.5f);  // y 27.5..32.5
     RgbaImage image = shot();
     EXPECT_TRUE(near(up(image, 27, 30), kBlue));
     EXPECT_TRUE(near(up(image, 53, 30), kBlue));
@@ -134,7 +134,8 @@ TEST_F(OffscreenRenderTest, RotationIsClockwiseAndNegativeScaleMirrors) {
     };
     const Case cases[] = {
         {0, 1, {35, 30}, {45, 30}},
-        {90, 1, {40, 35}, {40, 25}},  // a quarter turn clockwise brings the left end to the top
+        // A quarter turn clockwise brings the left end to the top.
+        {90, 1, {40, 35}, {40, 25}},
         {-90, 1, {40, 25}, {40, 35}},
         {180, 1, {45, 30}, {35, 30}},
         {30, 1, {32, 34}, {48, 26}},
@@ -181,7 +182,7 @@ TEST_F(OffscreenRenderTest, HigherZDrawsOnTopAndTiesKeepTheOrderAdded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "red z " << c.redZ << ", blue z " << c.blueZ);
         scene->removeAllChildren();
-        addSprite("red.png", kRed, {40, 30}, c.redZ);   // added first
+        addSprite("red.png", kRed, {40, 30}, c.redZ);  // added first
         addSprite("blue.png", kBlue, {40, 30}, c.blueZ);
         EXPECT_TRUE(near(up(shot(), 40, 30), c.onTop));
     }

@@ -98,8 +98,8 @@ TEST_F(ActionsTest, StoppingLeavesTheNodeWhereItIs) {
 
 TEST_F(ActionsTest, CallbackThatStopsItsOwnSequenceEndsIt) {
     int after = 0;
-    node->runAction(eng::Sequence::create({eng::CallFunc::create([&] { node->stopAllActions(); }),
-                                           eng::CallFunc::create([&] { ++after; })}));
+    node->runAction(eng::Sequence::create(
+        {eng::CallFunc::create([&] { node->stopAllActions(); }), eng::CallFunc::create([&] { ++after; })}));
     frames(2);
     EXPECT_EQ(after, 0);
 }
@@ -107,7 +107,7 @@ TEST_F(ActionsTest, CallbackThatStopsItsOwnSequenceEndsIt) {
 TEST_F(ActionsTest, SequenceRunAgainFromItsOwnCallbackStartsOverInTheNextFrame) {
     struct Case {
         const char* what;
-        double delay;         // before the call-back; 0: the sequence is the call-back alone
+        double delay;  // before the call-back; 0: the sequence is the call-back alone
         int framesPerCall;
     };
     const Case cases[] = {{"after a delay", 0.1, 6}, {"call-back alone", 0, 1}};

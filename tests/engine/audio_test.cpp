@@ -105,10 +105,10 @@ TEST_F(AudioTest, CallsReachTheDeviceWithFullPaths) {
     EXPECT_FALSE(audio().isMusicPaused());
     EXPECT_EQ(audio().currentMusic(), "sound_GamePlay.ogg");
     const std::string id1 = std::to_string(id);
-    EXPECT_THAT(fake.calls, ::testing::ElementsAre("effect " + dir.file("sound_Wash.ogg") + " loop " + id1,
-                                                   "stop " + id1, "stop-all",
-                                                   "music " + dir.file("sound_GamePlay.ogg") + " loop", "pause",
-                                                   "resume"));
+    EXPECT_THAT(fake.calls,
+                ::testing::ElementsAre("effect " + dir.file("sound_Wash.ogg") + " loop " + id1, "stop " + id1,
+                                       "stop-all", "music " + dir.file("sound_GamePlay.ogg") + " loop", "pause",
+                                       "resume"));
     EXPECT_EQ(audio().events().size(), 7u);
 }
 

@@ -11,9 +11,18 @@ namespace {
 class Ticker : public Recorder {
 public:
     static inline int entered = 0, exited = 0, transitions = 0;
-    void onEnter() override { ++entered; Recorder::onEnter(); }
-    void onExit() override { ++exited; Recorder::onExit(); }
-    void onEnterTransitionDidFinish() override { ++transitions; Recorder::onEnterTransitionDidFinish(); }
+    void onEnter() override {
+        ++entered;
+        Recorder::onEnter();
+    }
+    void onExit() override {
+        ++exited;
+        Recorder::onExit();
+    }
+    void onEnterTransitionDidFinish() override {
+        ++transitions;
+        Recorder::onEnterTransitionDidFinish();
+    }
 };
 
 RefPtr<eng::Scene> sceneWithTicker(RefPtr<Ticker>* out = nullptr) {
@@ -34,8 +43,8 @@ public:
     void drawTexture(const eng::Texture& t, const eng::AffineTransform&, eng::Size, std::uint8_t) override {
         drawn.push_back(t.name());
     }
-    void drawText(const std::string&, const std::string&, float, eng::Color3B, const eng::AffineTransform&,
-                  eng::Size, std::uint8_t) override {}
+    void drawText(const std::string&, const std::string&, float, eng::Color3B, const eng::AffineTransform&, eng::Size,
+                  std::uint8_t) override {}
     void drawParticles(const eng::Texture*, const std::vector<eng::ParticleQuad>&, const eng::AffineTransform&,
                        eng::BlendFunc) override {}
     void endFrame() override {}

@@ -61,8 +61,8 @@ TEST_F(ParticlesTest, LivingParticlesAreRateTimesLifeAndNeverMoreThanTheTotal) {
         unsigned alive;
     };
     // 600 per second is 10 a frame; a life of 0.49 s lasts 30 frames.
-    for (Case c : {Case{5000, 600, 0.49f, 300}, Case{120, 600, 0.49f, 120}, Case{5000, 600, 0, 0},
-                   Case{5000, 0, 1, 0}}) {
+    for (Case c :
+         {Case{5000, 600, 0.49f, 300}, Case{120, 600, 0.49f, 120}, Case{5000, 600, 0, 0}, Case{5000, 0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.total << " " << c.rate << "/s " << c.life << " s");
         auto e = addEmitter(c.total, c.rate, c.life);
         frames(90);
@@ -113,7 +113,7 @@ TEST_F(ParticlesTest, PositionTypeDecidesWhatParticlesFollow) {
         Vec2 seen;
     };
     const Case cases[] = {
-        {eng::PositionType::Free, false, {-200, -50}},    {eng::PositionType::Free, true, {-200, -50}},
+        {eng::PositionType::Free, false, {-200, -50}},     {eng::PositionType::Free, true, {-200, -50}},
         {eng::PositionType::Relative, false, {-200, -50}}, {eng::PositionType::Relative, true, {0, 0}},
         {eng::PositionType::Grouped, false, {0, 0}},       {eng::PositionType::Grouped, true, {0, 0}},
     };

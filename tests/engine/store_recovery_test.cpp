@@ -122,14 +122,14 @@ TEST_P(ScanTest, TakesOnlyWholeTopLevelMembers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, ScanTest,
-    ::testing::Values(
-        Scan{"NestedNameIsNotTaken", R"({"x": {"highScore": 9}, "init": false, bad})", {{"init", false}}},
-        Scan{"NameInsideAString", R"({"s": "\"highScore\": 9", "DayNumber": 2 bad})", {{"DayNumber", 2}}},
-        Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
-        Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
-        Scan{"WrongOrOutOfRangeValues", R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
-             {{"key_sound", 0}}},
-        Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}}),
+    ::testing::Values(Scan{"NestedNameIsNotTaken", R"({"x": {"highScore": 9}, "init": false, bad})", {{"init", false}}},
+                      Scan{"NameInsideAString", R"({"s": "\"highScore\": 9", "DayNumber": 2 bad})", {{"DayNumber", 2}}},
+                      Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
+                      Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
+                      Scan{"WrongOrOutOfRangeValues",
+                           R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
+                           {{"key_sound", 0}}},
+                      Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A store swollen with unknown keys (100 MB took a minute to load): it is

@@ -18,9 +18,7 @@ using Values = std::map<std::string, eng::UserDefault::Value>;
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::vector<std::string> entriesOf(const std::string& folder) {
     std::vector<std::string> names;
@@ -59,9 +57,8 @@ protected:
 
 TEST_F(StoreTest, ValuesSurviveAFlushAndAReload) {
     reopen();
-    const Values written{{"init", true},         {"FB", false},           {"highScore", 7},
-                         {"lowest", INT_MIN},    {"highest", INT_MAX},    {"negative", -3},
-                         {"quote \" and é", 1}};
+    const Values written{{"init", true},       {"FB", false},    {"highScore", 7},     {"lowest", INT_MIN},
+                         {"highest", INT_MAX}, {"negative", -3}, {"quote \" and é", 1}};
     for (const auto& [key, value] : written) {
         if (std::holds_alternative<bool>(value)) store().setBoolForKey(key, std::get<bool>(value));
         else store().setIntegerForKey(key, std::get<int>(value));
@@ -103,7 +100,7 @@ TEST_F(StoreTest, GettersGiveTheDefaultForAbsentKeysAndOtherTypes) {
     EXPECT_TRUE(store().getBoolForKey("absent", true));
     EXPECT_TRUE(store().getBoolForKey("number", true));  // an integer is not a boolean
     EXPECT_EQ(store().getIntegerForKey("flag", 4), 4);
-    store().setBoolForKey("number", false);              // a key changes type when set again
+    store().setBoolForKey("number", false);  // a key changes type when set again
     EXPECT_FALSE(store().getBoolForKey("number", true));
 }
 
@@ -211,20 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedCase{"Truncated", "{\"init\": true, \"highScore\": 1", {{"init", true}}, true},
         DamagedCase{"NotJson", "high score: 12\n", {}, true},
-        DamagedCase{"Binary", std::string("\0\xff\x89PNG", 6), {}, true},
-        DamagedCase{"Empty", "", {}, true},
-        DamagedCase{"AnArray", "[true, 3]", {}, true},
-        DamagedCase{"AString", "\"init\"", {}, true},
+        DamagedCase{"Binary", std::string("\0\xff\x89PNG", 6), {}, true}, DamagedCase{"Empty", "", {}, true},
+        DamagedCase{"AnArray", "[true, 3]", {}, true}, DamagedCase{"AString", "\"init\"", {}, true},
         DamagedCase{"TrailingGarbage", "{\"init\": true} }", {{"init", true}}, true},
         DamagedCase{"WrongMemberTypes",
                     R"({"s": "x", "f": 1.5, "whole": 2.0, "l": [1], "o": {}, "n": null, "init": true, "lives": 3})",
-                    {{"init", true}, {"lives", 3}}, false},
+                    {{"init", true}, {"lives", 3}},
+                    false},
         DamagedCase{"IntegersOutOfRange",
                     R"({"big": 2147483648, "small": -2147483649, "max": 2147483647, "min": -2147483648})",
-                    {{"max", INT_MAX}, {"min", INT_MIN}}, false},
+                    {{"max", INT_MAX}, {"min", INT_MIN}},
+                    false},
         DamagedCase{"IntegerTooLongForAnyType",
                     R"({"huge": 123456789012345678901234567890, "f": 2.5, "FB": false, "DayNumber": 3})",
-                    {{"FB", false}, {"DayNumber", 3}}, false}),
+                    {{"FB", false}, {"DayNumber", 3}},
+                    false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoreTest, EveryDamagedFileIsKept) {

@@ -13,11 +13,11 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 // A whole 3 x 2 RGBA picture: signature, IHDR, IDAT, IEND.
-const Bytes kPng3x2 = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-    0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9d, 0x74, 0x66, 0x1a, 0x00, 0x00, 0x00, 0x11, 0x49,
-    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x86, 0x19, 0x90, 0x39, 0x00, 0x9b, 0x7e, 0x0b,
-    0xf5, 0x72, 0xb0, 0xb9, 0x3c, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const Bytes kPng3x2 = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                       0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9d,
+                       0x74, 0x66, 0x1a, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+                       0xcf, 0xc0, 0xf0, 0x1f, 0x86, 0x19, 0x90, 0x39, 0x00, 0x9b, 0x7e, 0x0b, 0xf5, 0x72, 0xb0,
+                       0xb9, 0x3c, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 void putBigEndian(Bytes& b, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
@@ -46,7 +46,8 @@ Bytes pngHeader(std::uint32_t width, std::uint32_t height, const char* type = "I
 }
 
 void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Bytes truncated(Bytes b, std::size_t size) {
@@ -61,9 +62,7 @@ Bytes withByteFlipped(Bytes b, std::size_t at) {
 
 }  // namespace
 
-TEST(PngHeaderFixture, BuildsTheHeaderOfARealPicture) {
-    EXPECT_EQ(pngHeader(3, 2), truncated(kPng3x2, 33));
-}
+TEST(PngHeaderFixture, BuildsTheHeaderOfARealPicture) { EXPECT_EQ(pngHeader(3, 2), truncated(kPng3x2, 33)); }
 
 struct PngCase {
     const char* name;
@@ -88,24 +87,22 @@ TEST_P(PngSizeTest, ReadsTheSizeFromTheHeaderOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PngSizeTest,
-    ::testing::Values(
-        PngCase{"WholePicture", kPng3x2, std::pair{3, 2}},
-        PngCase{"HeaderWithoutPixels", pngHeader(640, 480), std::pair{640, 480}},
-        PngCase{"LargestSide", pngHeader(16384, 1), std::pair{16384, 1}},
-        PngCase{"SideTooLarge", pngHeader(1, 16385), std::nullopt},
-        PngCase{"WidthOverIntRange", pngHeader(0x80000000u, 4), std::nullopt},
-        PngCase{"ZeroWidth", pngHeader(0, 4), std::nullopt},
-        PngCase{"ZeroHeight", pngHeader(4, 0), std::nullopt},
-        PngCase{"DamagedHeader", withByteFlipped(kPng3x2, 19), std::nullopt},
-        PngCase{"WrongSignature", withByteFlipped(kPng3x2, 1), std::nullopt},
-        PngCase{"FirstChunkNotIhdr", pngHeader(3, 2, "IDAT"), std::nullopt},
-        PngCase{"IhdrOfWrongLength", pngHeader(3, 2, "IHDR", 12), std::nullopt},
-        PngCase{"CutInsideIhdr", truncated(kPng3x2, 24), std::nullopt},
-        PngCase{"Empty", Bytes{}, std::nullopt},
-        PngCase{"Text", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, std::nullopt}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, PngSizeTest,
+                         ::testing::Values(PngCase{"WholePicture", kPng3x2, std::pair{3, 2}},
+                                           PngCase{"HeaderWithoutPixels", pngHeader(640, 480), std::pair{640, 480}},
+                                           PngCase{"LargestSide", pngHeader(16384, 1), std::pair{16384, 1}},
+                                           PngCase{"SideTooLarge", pngHeader(1, 16385), std::nullopt},
+                                           PngCase{"WidthOverIntRange", pngHeader(0x80000000u, 4), std::nullopt},
+                                           PngCase{"ZeroWidth", pngHeader(0, 4), std::nullopt},
+                                           PngCase{"ZeroHeight", pngHeader(4, 0), std::nullopt},
+                                           PngCase{"DamagedHeader", withByteFlipped(kPng3x2, 19), std::nullopt},
+                                           PngCase{"WrongSignature", withByteFlipped(kPng3x2, 1), std::nullopt},
+                                           PngCase{"FirstChunkNotIhdr", pngHeader(3, 2, "IDAT"), std::nullopt},
+                                           PngCase{"IhdrOfWrongLength", pngHeader(3, 2, "IHDR", 12), std::nullopt},
+                                           PngCase{"CutInsideIhdr", truncated(kPng3x2, 24), std::nullopt},
+                                           PngCase{"Empty", Bytes{}, std::nullopt},
+                                           PngCase{"Text", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, std::nullopt}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PngSize, NoFileOrAFolderGivesNothing) {
     TempDir dir;

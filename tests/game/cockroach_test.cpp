@@ -9,14 +9,13 @@ namespace {
 
 constexpr const char* kMoveSound = "sound_CockroachMove.ogg";
 constexpr const char* kKilledSound = "sound_CockroachKilled.ogg";
-constexpr int kFirstLaunch = 30;   // frames after the timer started
+constexpr int kFirstLaunch = 30;  // frames after the timer started
 constexpr int kSecondLaunch = 60;
 
 class CockroachTest : public StageHarness {
 protected:
     // The dead picture is smaller, so a target taken from it would show.
-    CockroachTest()
-        : StageHarness({{"sc5_cockroach1.png", {100, 60}}, {"sc5_deadCockroach.png", {90, 50}}}) {}
+    CockroachTest() : StageHarness({{"sc5_cockroach1.png", {100, 60}}, {"sc5_deadCockroach.png", {90, 50}}}) {}
 
     void start(bool harder) {
         prefs().wonLastTime[4] = harder;

@@ -113,15 +113,23 @@ TEST_P(DialogLooks, PanelAtTheCentreAndTwoTaggedButtonsInAMenuAboveIt) {
     EXPECT_FLOAT_EQ(menu->getChildByTag(1)->getScaleY(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogLooks,
-    ::testing::Values(Look{"Exit", [] { return eng::RefPtr<eng::Layer>(ExitDialouge::create()); }, "EXIT.png",
-                           {410, 230}, {630, 230}},
-                      Look{"Feedback", [] { return eng::RefPtr<eng::Layer>(FeedBackDialoge::create()); },
-                           "Feedback.png", {512, 250}, {810, 540}},
-                      Look{"RateUs", [] { return eng::RefPtr<eng::Layer>(RateUsDialouge::create()); },
-                           "RATE-US.png", {404, 250}, {630, 250}}),
-    [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLooks,
+                         ::testing::Values(Look{"Exit",
+                                                [] { return eng::RefPtr<eng::Layer>(ExitDialouge::create()); },
+                                                "EXIT.png",
+                                                {410, 230},
+                                                {630, 230}},
+                                           Look{"Feedback",
+                                                [] { return eng::RefPtr<eng::Layer>(FeedBackDialoge::create()); },
+                                                "Feedback.png",
+                                                {512, 250},
+                                                {810, 540}},
+                                           Look{"RateUs",
+                                                [] { return eng::RefPtr<eng::Layer>(RateUsDialouge::create()); },
+                                                "RATE-US.png",
+                                                {404, 250},
+                                                {630, 250}}),
+                         [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
 
 TEST_F(DialogTest, WhileOpenItTakesEveryTouchThatMissesItsButtons) {
     open<FeedBackDialoge>();

@@ -63,8 +63,7 @@ std::map<std::string, eng::Size> doorsOfWidth(float width) {
 
 class DoorsTest : public StageHarness {
 protected:
-    explicit DoorsTest(float doorWidth = 200)
-        : StageHarness(doorsOfWidth(doorWidth)) {}
+    explicit DoorsTest(float doorWidth = 200) : StageHarness(doorsOfWidth(doorWidth)) {}
 
     // Starts the clock at a second whose draw (made when the timer starts,
     // 1.6 s in) gives a row that `wanted` accepts, and plays the intro.
@@ -158,8 +157,7 @@ TEST_P(DoorsSlideTest, WholeRowLeavesOnTheLeftInTheMoveDuration) {
     for (auto* d : row) EXPECT_LT(d->boundingBox().getMaxX(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, DoorsSlideTest,
-                         ::testing::Values(SlideCase{false, 240}, SlideCase{true, 120}));
+INSTANTIATE_TEST_SUITE_P(BothVariants, DoorsSlideTest, ::testing::Values(SlideCase{false, 240}, SlideCase{true, 120}));
 
 // Where to touch, found from the row as it stands.
 using TouchPlace = std::function<eng::Vec2(const Order&, const DoorsTest&)>;
@@ -235,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     Touches, DoorsTouchTest,
     ::testing::Values(
         TouchCase{"EmptyDoor", 200, [](const Order&, const DoorsTest& doors) { return centreOf(doors.door(9)); }, true},
-        TouchCase{"ClosedDoor", 200, [](const Order& o, const DoorsTest& doors) { return centreOf(doors.door(o[0])); }, false},
+        TouchCase{"ClosedDoor", 200, [](const Order& o, const DoorsTest& doors) { return centreOf(doors.door(o[0])); },
+                  false},
         TouchCase{"BetweenTwoDoors", 200,
                   [](const Order& o, const DoorsTest& doors) {
                       float left = doors.door(o[0])->boundingBox().getMaxX();
@@ -243,8 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
                       return eng::Vec2{(left + right) / 2, kRowHeight};
                   },
                   false},
-        TouchCase{"Background", 200, [](const Order&, const DoorsTest&) { return eng::Vec2{512, 700}; }, false},
-        TouchCase{"TimerBar", 200, [](const Order&, const DoorsTest&) { return eng::Vec2{100, 650}; }, false},
+        TouchCase{"Background", 200,
+                  [](const Order&, const DoorsTest&) {
+                      return eng::Vec2{512, 700};
+                  },
+                  false},
+        TouchCase{"TimerBar", 200,
+                  [](const Order&, const DoorsTest&) {
+                      return eng::Vec2{100, 650};
+                  },
+                  false},
         TouchCase{"OverlapOfClosedAndEmpty", 400, overlapOfEmptyAndClosed, false}),
     NamedAfterWhat());
 

@@ -17,8 +17,7 @@ constexpr eng::Vec2 kInTheBand{512, 60};
 
 class DryingTest : public StageHarness {
 protected:
-    DryingTest()
-        : StageHarness({{"sc6_dryHands.png", {200, 300}}, {"sc6_wetHands.png", {200, 300}}}) {}
+    DryingTest() : StageHarness({{"sc6_dryHands.png", {200, 300}}, {"sc6_wetHands.png", {200, 300}}}) {}
 
     void start(bool harder) {
         prefs().wonLastTime[5] = harder;

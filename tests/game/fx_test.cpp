@@ -38,7 +38,10 @@ TEST_F(FxTest, GrowShrinkPulsesAroundTheScaleTheNodeAlreadyHas) {
     node->setScaleY(0.9375f);
     CustomNodeAnimation::growShrinkAnimationOnNode(node.get());
     // The dips are absolute: 0.1 and then 0.05 below the starting scale.
-    struct Point { int frame; float sx, sy; };
+    struct Point {
+        int frame;
+        float sx, sy;
+    };
     const Point points[] = {{24, 1.15f, 0.8375f}, {36, 1.25f, 0.9375f}, {42, 1.2f, 0.8875f},
                             {48, 1.25f, 0.9375f}, {66, 1.25f, 0.9375f}, {66 + 24, 1.15f, 0.8375f}};
     int done = 0;
@@ -116,10 +119,18 @@ TEST_P(ReturnedPaths, RunOnlyWhenTheCallerRunsThemAndFollowTheDesignPointsOnAnyS
 INSTANTIATE_TEST_SUITE_P(
     Animations, ReturnedPaths,
     ::testing::Values(
-        PathCase{"FlyThrough", CustomNodeAnimation::leftToRightAnimation1, 1.6,
+        PathCase{"FlyThrough",
+                 CustomNodeAnimation::leftToRightAnimation1,
+                 1.6,
                  {{30, {512, 384}}, {60, {612, 384}}, {78, {612, 384}}, {96, {-512, 384}}, {120, {-512, 384}}}},
-        PathCase{"HintHand", CustomNodeAnimation::moveHandAnimation, 1.4,
-                 {{12, {350, 300}}, {24, {400, 384}}, {36, {350, 300}}, {72, {400, 384}}, {84, {350, 300}},
+        PathCase{"HintHand",
+                 CustomNodeAnimation::moveHandAnimation,
+                 1.4,
+                 {{12, {350, 300}},
+                  {24, {400, 384}},
+                  {36, {350, 300}},
+                  {72, {400, 384}},
+                  {84, {350, 300}},
                   {120, {350, 300}}}}),
     [](const ::testing::TestParamInfo<PathCase>& path) { return std::string(path.param.name); });
 
@@ -135,22 +146,29 @@ void expectSettings(const eng::ParticleSystemQuad& emitter, const std::vector<Se
     for (const Setting& s : settings) EXPECT_NEAR(s.get(emitter), s.expected, 1e-3) << s.name;
 }
 
-#define SETTING(getter, value) Setting{#getter, [](const eng::ParticleSystemQuad& e) { return float(e.getter); }, value}
+#define SETTING(getter, value)                                                           \
+    Setting {                                                                            \
+#getter, [](const eng::ParticleSystemQuad& e) { return float(e.getter); }, value \
+    }
 
 TEST_F(FxTest, ShowerPresetIsAFastFallingSprayWithItsRateFromItsLife) {
     auto shower = ParticleShower::createWithTotalParticles(1000);
     ASSERT_TRUE(shower);
     expectSettings(*shower, {
-        SETTING(getTotalParticles(), 1000), SETTING(getPosVar().x, 26), SETTING(getPosVar().y, 0),
-        SETTING(getDuration(), -1), SETTING(getGravity().x, 0), SETTING(getGravity().y, -2000),
-        SETTING(getSpeed(), 900), SETTING(getSpeedVar(), 375), SETTING(getRadialAccel(), 1000),
-        SETTING(getTangentialAccel(), -300), SETTING(getLife(), 0.86f), SETTING(getLifeVar(), 0),
-        SETTING(getAngle(), 240), SETTING(getAngleVar(), 20), SETTING(getStartSize(), 15),
-        SETTING(getStartSizeVar(), 22), SETTING(getEndSize(), 0), SETTING(getEmissionRate(), 1000 / 0.86f),
-        SETTING(getStartSpin(), 0), SETTING(getStartSpinVar(), 30), SETTING(getEndSpin(), 30),
-        SETTING(getEndSpinVar(), 30), SETTING(getStartColor().a, 0.8f), SETTING(getEndColor().a, 0.5f),
-        SETTING(getEndColor().r, 1),
-    });
+                                SETTING(getTotalParticles(), 1000), SETTING(getPosVar().x, 26),
+                                SETTING(getPosVar().y, 0),          SETTING(getDuration(), -1),
+                                SETTING(getGravity().x, 0),         SETTING(getGravity().y, -2000),
+                                SETTING(getSpeed(), 900),           SETTING(getSpeedVar(), 375),
+                                SETTING(getRadialAccel(), 1000),    SETTING(getTangentialAccel(), -300),
+                                SETTING(getLife(), 0.86f),          SETTING(getLifeVar(), 0),
+                                SETTING(getAngle(), 240),           SETTING(getAngleVar(), 20),
+                                SETTING(getStartSize(), 15),        SETTING(getStartSizeVar(), 22),
+                                SETTING(getEndSize(), 0),           SETTING(getEmissionRate(), 1000 / 0.86f),
+                                SETTING(getStartSpin(), 0),         SETTING(getStartSpinVar(), 30),
+                                SETTING(getEndSpin(), 30),          SETTING(getEndSpinVar(), 30),
+                                SETTING(getStartColor().a, 0.8f),   SETTING(getEndColor().a, 0.5f),
+                                SETTING(getEndColor().r, 1),
+                            });
     EXPECT_EQ(shower->getEmitterMode(), eng::EmitterMode::Gravity);
     EXPECT_EQ(shower->getPositionType(), eng::PositionType::Free);
     EXPECT_FALSE(shower->isBlendAdditive());
@@ -173,17 +191,35 @@ TEST_F(FxTest, BurstPresetScalesOnlyItsSpeedWithTheScreen) {
     auto burst = ActivityCompleteParticle::createWithTotalParticles(500, "particle_spark.png");
     ASSERT_TRUE(burst);
     expectSettings(*burst, {
-        SETTING(getSpeed(), 280), SETTING(getSpeedVar(), 60), SETTING(getPosVar().x, 10),
-        SETTING(getPosVar().y, 30), SETTING(getDuration(), -1), SETTING(getGravity().y, 0),
-        SETTING(getRadialAccel(), 10), SETTING(getRadialAccelVar(), 0), SETTING(getTangentialAccel(), 0),
-        SETTING(getLife(), 0.5f), SETTING(getLifeVar(), 0.42f), SETTING(getAngle(), 0),
-        SETTING(getAngleVar(), 360), SETTING(getStartSize(), 5), SETTING(getStartSizeVar(), 20),
-        SETTING(getEndSize(), 20), SETTING(getEndSizeVar(), 0), SETTING(getEmissionRate(), 1000),
-        SETTING(getStartSpin(), 0), SETTING(getStartSpinVar(), 45), SETTING(getEndSpin(), 180),
-        SETTING(getEndSpinVar(), 0), SETTING(getStartColor().a, 1), SETTING(getStartColorVar().g, 0.5f),
-        SETTING(getStartColorVar().a, 0.3f), SETTING(getEndColor().a, 0.8f), SETTING(getEndColorVar().g, 0.46f),
-        SETTING(getEndColorVar().a, 1),
-    });
+                               SETTING(getSpeed(), 280),
+                               SETTING(getSpeedVar(), 60),
+                               SETTING(getPosVar().x, 10),
+                               SETTING(getPosVar().y, 30),
+                               SETTING(getDuration(), -1),
+                               SETTING(getGravity().y, 0),
+                               SETTING(getRadialAccel(), 10),
+                               SETTING(getRadialAccelVar(), 0),
+                               SETTING(getTangentialAccel(), 0),
+                               SETTING(getLife(), 0.5f),
+                               SETTING(getLifeVar(), 0.42f),
+                               SETTING(getAngle(), 0),
+                               SETTING(getAngleVar(), 360),
+                               SETTING(getStartSize(), 5),
+                               SETTING(getStartSizeVar(), 20),
+                               SETTING(getEndSize(), 20),
+                               SETTING(getEndSizeVar(), 0),
+                               SETTING(getEmissionRate(), 1000),
+                               SETTING(getStartSpin(), 0),
+                               SETTING(getStartSpinVar(), 45),
+                               SETTING(getEndSpin(), 180),
+                               SETTING(getEndSpinVar(), 0),
+                               SETTING(getStartColor().a, 1),
+                               SETTING(getStartColorVar().g, 0.5f),
+                               SETTING(getStartColorVar().a, 0.3f),
+                               SETTING(getEndColor().a, 0.8f),
+                               SETTING(getEndColorVar().g, 0.46f),
+                               SETTING(getEndColorVar().a, 1),
+                           });
     EXPECT_EQ(burst->getBlendFunc(), (eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}));
     ASSERT_NE(burst->getTexture(), nullptr);
     EXPECT_EQ(burst->getTexture()->name(), "particle_spark.png");

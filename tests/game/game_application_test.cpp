@@ -62,7 +62,8 @@ TEST_F(GameApplicationTest, LaunchSetsUpTheDirectorAndShowsTheMenu) {
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
     EXPECT_NE(runningLayerAs<MainMenuScene>(), nullptr);
     ASSERT_FALSE(hostMessages.empty());
-    EXPECT_EQ(hostMessages.front(), R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})");
+    EXPECT_EQ(hostMessages.front(),
+              R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})");
 }
 
 TEST_F(GameApplicationTest, BackgroundStopsTheLoopAndPausesTheMusic) {

@@ -28,14 +28,9 @@ TEST_P(OggNameTest, ReplacesTheLastThreeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Names, OggNameTest,
                          ::testing::Values(NameCase{"sound_ButtonClick.wav", "sound_ButtonClick.ogg"},
-                                           NameCase{"music.mp3", "music.ogg"},
-                                           NameCase{"clip.flac", "clip.fogg"},
-                                           NameCase{"x.ogg", "x.ogg"},
-                                           NameCase{"abc", "ogg"},
-                                           NameCase{"ab", ""},
-                                           NameCase{"a", ""},
-                                           NameCase{"", ""},
-                                           NameCase{nullptr, ""}));
+                                           NameCase{"music.mp3", "music.ogg"}, NameCase{"clip.flac", "clip.fogg"},
+                                           NameCase{"x.ogg", "x.ogg"}, NameCase{"abc", "ogg"}, NameCase{"ab", ""},
+                                           NameCase{"a", ""}, NameCase{"", ""}, NameCase{nullptr, ""}));
 
 // Sound through the settings service: a store of its own, an audio engine
 // whose sound folder holds the two files the tests play, the settings read

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "HostLayer.h"
-#include "TestFiles.h"
 #include "SceneHarness.h"
+#include "TestFiles.h"
 #include "bridge/HostBridge.h"
 #include "gate/GrownUpsGate.h"
 #include "gate/LinkInFront.h"
@@ -31,12 +31,19 @@ constexpr eng::Vec2 kMoreGames{170, 345}, kPlay{520, 280}, kFeedback{170, 445}, 
 class GateTest : public SceneHarness {
 protected:
     GateTest()
-        : SceneHarness({{"gate_panel.png", {780, 620}}, {"gate_back-1.png", {230, 80}}, {"gate_back-2.png", {230, 80}},
-                        {"gate_key0-1.png", {104, 104}}, {"gate_key1-1.png", {104, 104}},
-                        {"gate_key2-1.png", {104, 104}}, {"gate_key3-1.png", {104, 104}},
-                        {"gate_key4-1.png", {104, 104}}, {"gate_key5-1.png", {104, 104}},
-                        {"gate_key6-1.png", {104, 104}}, {"gate_key7-1.png", {104, 104}},
-                        {"gate_key8-1.png", {104, 104}}, {"gate_key9-1.png", {104, 104}}}) {}
+        : SceneHarness({{"gate_panel.png", {780, 620}},
+                        {"gate_back-1.png", {230, 80}},
+                        {"gate_back-2.png", {230, 80}},
+                        {"gate_key0-1.png", {104, 104}},
+                        {"gate_key1-1.png", {104, 104}},
+                        {"gate_key2-1.png", {104, 104}},
+                        {"gate_key3-1.png", {104, 104}},
+                        {"gate_key4-1.png", {104, 104}},
+                        {"gate_key5-1.png", {104, 104}},
+                        {"gate_key6-1.png", {104, 104}},
+                        {"gate_key7-1.png", {104, 104}},
+                        {"gate_key8-1.png", {104, 104}},
+                        {"gate_key9-1.png", {104, 104}}}) {}
 
     void SetUp() override {
         SceneHarness::SetUp();

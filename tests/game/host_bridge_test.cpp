@@ -23,16 +23,23 @@ TEST_P(HostMessageJsonTest, CompactWithNonAsciiEscaped) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, HostMessageJsonTest,
     ::testing::Values(
-        JsonCase{"loadAds", {"loadAds", {{{"ads_status", "false"}}}},
+        JsonCase{"loadAds",
+                 {"loadAds", {{{"ads_status", "false"}}}},
                  R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})"},
-        JsonCase{"no dictionary: no params member", {"showAdMob", std::nullopt}, R"({"calling_method_name":"showAdMob"})"},
-        JsonCase{"an empty dictionary is still given", {"showHeyzapp", {{}}},
+        JsonCase{"no dictionary: no params member",
+                 {"showAdMob", std::nullopt},
+                 R"({"calling_method_name":"showAdMob"})"},
+        JsonCase{"an empty dictionary is still given",
+                 {"showHeyzapp", {{}}},
                  R"({"calling_method_name":"showHeyzapp","calling_method_params":{}})"},
-        JsonCase{"links keep their slashes", {"openUrl", {{{"url", "https://a.example/x?id=1&b=2"}}}},
+        JsonCase{"links keep their slashes",
+                 {"openUrl", {{{"url", "https://a.example/x?id=1&b=2"}}}},
                  R"({"calling_method_name":"openUrl","calling_method_params":{"url":"https://a.example/x?id=1&b=2"}})"},
-        JsonCase{"non-ASCII escaped", {"openUrl", {{{"url", "caf\xc3\xa9 \xf0\x9f\x98\x80"}}}},
+        JsonCase{"non-ASCII escaped",
+                 {"openUrl", {{{"url", "caf\xc3\xa9 \xf0\x9f\x98\x80"}}}},
                  R"({"calling_method_name":"openUrl","calling_method_params":{"url":"caf\u00E9 \uD83D\uDE00"}})"},
-        JsonCase{"quotes, backslashes and controls escaped", {"m\"x", {{{"k\\", "a\nb\x01"}}}},
+        JsonCase{"quotes, backslashes and controls escaped",
+                 {"m\"x", {{{"k\\", "a\nb\x01"}}}},
                  R"({"calling_method_name":"m\"x","calling_method_params":{"k\\":"a\nb\u0001"}})"},
         JsonCase{"empty method name", {"", {{{"a", "b"}}}}, ""},
         JsonCase{"method not UTF-8", {"\xff", std::nullopt}, ""},
@@ -59,8 +66,9 @@ protected:
 TEST_F(HostBridgeSendTest, HandsTheJsonTextToTheReceiver) {
     HostBridge::send("showAdMob");
     HostBridge::send("loadAds", {{"ads_status", "false"}});
-    EXPECT_THAT(received, ElementsAre(R"({"calling_method_name":"showAdMob"})",
-                                      R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})"));
+    EXPECT_THAT(received,
+                ElementsAre(R"({"calling_method_name":"showAdMob"})",
+                            R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})"));
 }
 
 TEST_F(HostBridgeSendTest, MessageThatCannotBeWrittenSendsNothing) {

@@ -87,7 +87,8 @@ TEST_F(MainMenuTest, FeedbackOpensItsDialogAndSendsNothing) {
 TEST_F(MainMenuTest, MoreGamesOpensThePublishersListInTheStore) {
     start();
     tap(kMoreGames);
-    EXPECT_THAT(hostMessages, ElementsAre(HostBridge::toJson({"openUrl", {{{"url", HostBridge::publisherAppsUrl()}}}})));
+    EXPECT_THAT(hostMessages,
+                ElementsAre(HostBridge::toJson({"openUrl", {{{"url", HostBridge::publisherAppsUrl()}}}})));
     EXPECT_EQ(dialog(), nullptr);
 }
 

@@ -17,8 +17,7 @@ constexpr eng::Vec2 kOffThePlunger{700, 200};
 
 class PlungerTest : public StageHarness {
 protected:
-    PlungerTest()
-        : StageHarness({{"sc7_sucker1.png", {120, 200}}, {"sc7_sucker2.png", {120, 200}}}) {}
+    PlungerTest() : StageHarness({{"sc7_sucker1.png", {120, 200}}, {"sc7_sucker2.png", {120, 200}}}) {}
 
     void start(bool harder) {
         prefs().wonLastTime[6] = harder;

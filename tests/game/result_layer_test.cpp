@@ -324,11 +324,10 @@ TEST_P(GameOverButtons, ClickAndReplaceTheScene) {
     EXPECT_EQ(typeid(*layer), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, GameOverButtons,
-    ::testing::Values(ButtonCase{"Replay", kReplayButton, typeid(Scene1Layer)},
-                      ButtonCase{"Home", kHomeButton, typeid(MainMenuScene)}),
-    [](const ::testing::TestParamInfo<ButtonCase>& b) { return std::string(b.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
+                         ::testing::Values(ButtonCase{"Replay", kReplayButton, typeid(Scene1Layer)},
+                                           ButtonCase{"Home", kHomeButton, typeid(MainMenuScene)}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& b) { return std::string(b.param.name); });
 
 TEST_F(ResultTest, NumbersMapToTheirStages) {
     const std::type_info* stages[] = {&typeid(Scene1Layer), &typeid(Scene2Layer), &typeid(Scene4Layer),

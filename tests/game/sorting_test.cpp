@@ -21,8 +21,10 @@ constexpr int kExitFrames = 15;  // the 0.2 s exit and its call-back
 class SortingTest : public StageHarness {
 protected:
     SortingTest()
-        : StageHarness({{"sc8_maleCharacter1.png", {150, 300}}, {"sc8_maleCharacter2.png", {150, 300}},
-                        {"sc8_femaleCharacter1.png", {150, 300}}, {"sc8_femaleCharacter2.png", {150, 300}}}) {}
+        : StageHarness({{"sc8_maleCharacter1.png", {150, 300}},
+                        {"sc8_maleCharacter2.png", {150, 300}},
+                        {"sc8_femaleCharacter1.png", {150, 300}},
+                        {"sc8_femaleCharacter2.png", {150, 300}}}) {}
 
     void start(bool harder) {
         prefs().wonLastTime[7] = harder;
@@ -110,8 +112,7 @@ TEST_P(SortingVariants, ThreeRightSortsWinOrFourAfterAWin) {
     EXPECT_TRUE(prefs().wonLastTime[7]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SortingVariants,
-                         ::testing::Values(VariantCase{false, 3}, VariantCase{true, 4}));
+INSTANTIATE_TEST_SUITE_P(Variants, SortingVariants, ::testing::Values(VariantCase{false, 3}, VariantCase{true, 4}));
 
 TEST_F(SortingTest, WrongSortLosesAtTheNextTickWithTheFlies) {
     prefs().wonLastTime[4] = true;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kIntroFrames = 96;     // 1.6 s of fly-through, then startTimer
-constexpr int kFramesPerTick = 6;    // 0.1 s
+constexpr int kIntroFrames = 96;      // 1.6 s of fly-through, then startTimer
+constexpr int kFramesPerTick = 6;     // 0.1 s
 constexpr int kEndDelayFrames = 120;  // 2.0 s from the success or the wrong answer to the result
 
 // Wins, or answers wrongly, on the tick the test asks for; counts what it is told.

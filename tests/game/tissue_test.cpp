@@ -25,8 +25,7 @@ constexpr const char* kSuccessSound = "sound_Success.ogg";
 
 class TissueTest : public StageHarness {
 protected:
-    TissueTest()
-        : StageHarness({{"sc2_tissue1.png", kSheetPicture}, {"sc2_tissue2.png", kSheetPicture}}) {}
+    TissueTest() : StageHarness({{"sc2_tissue1.png", kSheetPicture}, {"sc2_tissue2.png", kSheetPicture}}) {}
 
     void startPlaying(bool wonLastTime) {
         prefs().wonLastTime[1] = wonLastTime;
@@ -129,16 +128,15 @@ TEST_P(TissueStrokeTest, CountsOnlyDownwardStrokesInsideTheRoll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strokes, TissueStrokeTest,
-    ::testing::Values(
-        StrokeCase{"downward", {515, 300}, {{515, 290}, {515, 280}}, 2},
-        StrokeCase{"upward", {515, 300}, {{515, 310}, {515, 320}}, 0},
-        StrokeCase{"not below where it began", {515, 300}, {{515, 300}}, 0},
-        StrokeCase{"not below the last step", {515, 300}, {{515, 290}, {515, 290}, {515, 295}}, 1},
-        StrokeCase{"beside the roll", {515, 300}, {{650, 290}, {650, 280}}, 0},
-        StrokeCase{"below the roll", {515, 100}, {{515, 50}}, 0},
-        // On the area's edge: no step, but the height still counts as reached.
-        StrokeCase{"over the edge", {515, 300}, {{415, 280}, {515, 290}, {515, 270}}, 1},
-        StrokeCase{"coming in from above", {515, 400}, {{515, 380}, {515, 350}}, 1}),
+    ::testing::Values(StrokeCase{"downward", {515, 300}, {{515, 290}, {515, 280}}, 2},
+                      StrokeCase{"upward", {515, 300}, {{515, 310}, {515, 320}}, 0},
+                      StrokeCase{"not below where it began", {515, 300}, {{515, 300}}, 0},
+                      StrokeCase{"not below the last step", {515, 300}, {{515, 290}, {515, 290}, {515, 295}}, 1},
+                      StrokeCase{"beside the roll", {515, 300}, {{650, 290}, {650, 280}}, 0},
+                      StrokeCase{"below the roll", {515, 100}, {{515, 50}}, 0},
+                      // On the area's edge: no step, but the height still counts as reached.
+                      StrokeCase{"over the edge", {515, 300}, {{415, 280}, {515, 290}, {515, 270}}, 1},
+                      StrokeCase{"coming in from above", {515, 400}, {{515, 380}, {515, 350}}, 1}),
     [](const ::testing::TestParamInfo<StrokeCase>& c) {
         std::string name = c.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

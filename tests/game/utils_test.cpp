@@ -31,18 +31,14 @@ TEST_P(UtilsMappingTest, StretchesDesignSpaceToTheWindow) {
     EXPECT_FLOAT_EQ(p.y, c.expectY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, UtilsMappingTest,
-                         ::testing::Values(MappingCase{1024, 768, 0, 0, 0, 0},
-                                           MappingCase{1024, 768, 512, 384, 512, 384},
-                                           MappingCase{1024, 768, 1024, 768, 1024, 768},
-                                           MappingCase{1024, 768, 333, 217, 333, 217},
-                                           MappingCase{1024, 768, 1406, -50, 1406, -50},
-                                           MappingCase{2048, 1536, 512, 384, 1024, 768},
-                                           MappingCase{2048, 1536, 1, 0.5f, 2, 1},
-                                           MappingCase{2048, 1536, 1024, 768, 2048, 1536},
-                                           MappingCase{1280, 720, 512, 384, 640, 360},
-                                           MappingCase{1280, 720, 1024, 768, 1280, 720},
-                                           MappingCase{1280, 720, 100, 100, 125, 93.75f}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UtilsMappingTest,
+    ::testing::Values(MappingCase{1024, 768, 0, 0, 0, 0}, MappingCase{1024, 768, 512, 384, 512, 384},
+                      MappingCase{1024, 768, 1024, 768, 1024, 768}, MappingCase{1024, 768, 333, 217, 333, 217},
+                      MappingCase{1024, 768, 1406, -50, 1406, -50}, MappingCase{2048, 1536, 512, 384, 1024, 768},
+                      MappingCase{2048, 1536, 1, 0.5f, 2, 1}, MappingCase{2048, 1536, 1024, 768, 2048, 1536},
+                      MappingCase{1280, 720, 512, 384, 640, 360}, MappingCase{1280, 720, 1024, 768, 1280, 720},
+                      MappingCase{1280, 720, 100, 100, 125, 93.75f}));
 
 // Halves of the design space land exactly on the window's halves: the
 // arithmetic keeps them exact on every window.
@@ -151,7 +147,8 @@ protected:
 TEST_F(UtilsAnimationTest, FramesAreNumberedFromOne) {
     auto animate = Utils::createAnimateFromOne(4, 0.1f, "mm_fan");
     ASSERT_TRUE(animate);
-    EXPECT_THAT(frameNames(*animate), ::testing::ElementsAre("mm_fan1.png", "mm_fan2.png", "mm_fan3.png", "mm_fan4.png"));
+    EXPECT_THAT(frameNames(*animate),
+                ::testing::ElementsAre("mm_fan1.png", "mm_fan2.png", "mm_fan3.png", "mm_fan4.png"));
     EXPECT_FLOAT_EQ(animate->animation().delayPerUnit(), 0.1f);
     EXPECT_NEAR(animate->getDuration(), 0.4, 1e-6);
 }

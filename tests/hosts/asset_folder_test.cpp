@@ -65,7 +65,8 @@ TEST(AssetFolderPlacesTest, AProgramBesideTheBuildTreeIsNotInsideIt) {
 TEST(AssetFolderPlacesTest, ThisTestProgramRunsInsideTheBuildTree) {
     AssetPlaces places = assetPlaces();
     EXPECT_EQ(places.buildTree, LOORUSH_BUILD_TREE);
-    EXPECT_EQ(fs::path(places.besideProgram), (fs::path(places.programFolder) / "../share/games/loorush").lexically_normal());
+    EXPECT_EQ(fs::path(places.besideProgram),
+              (fs::path(places.programFolder) / "../share/games/loorush").lexically_normal());
     EXPECT_EQ(chooseAssetFolder(places), LOORUSH_BUILD_TREE_ASSETS);
 }
 

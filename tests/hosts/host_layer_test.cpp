@@ -119,7 +119,8 @@ TEST_F(HostLayerTest, FeedbackAsksTheGateForTheFeedbackAddress) {
 
 TEST_F(HostLayerTest, AdvertisementsNeitherAskTheGateNorOpenAnything) {
     HostLayer host = layer(true);
-    for (const char* ad : {"loadAds", "showAdMob", "showHeyzapp", "showAdMobInterstitial", "showChartBoostInterstitial"}) {
+    for (const char* ad :
+         {"loadAds", "showAdMob", "showHeyzapp", "showAdMobInterstitial", "showChartBoostInterstitial"}) {
         host.receive(std::string(R"({"calling_method_name":")") + ad + "\"}");
     }
     EXPECT_EQ(GrownUpsGate::shown(), nullptr);
@@ -128,8 +129,8 @@ TEST_F(HostLayerTest, AdvertisementsNeitherAskTheGateNorOpenAnything) {
 
 TEST_F(HostLayerTest, RefusesOtherLinksWithALineBeforeBotheringTheGate) {
     HostLayer host = layer(true);
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.example", "--help",
-                            "https://a.example/x y", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.example", "--help", "https://a.example/x y", ""}) {
         host.receive(openUrl(url));
     }
     host.receive(R"({"calling_method_name":"openUrl"})");
@@ -151,16 +152,12 @@ TEST_P(OpenableLinkTest, WebLinksAndMailOnlyWhenAllowed) {
     EXPECT_EQ(isOpenableLink(GetParam().url, GetParam().allowMail), GetParam().openable) << GetParam().url;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpenableLinkTest,
-                         ::testing::Values(LinkCase{"http://a.example", false, true},
-                                           LinkCase{"https://a.example/p?q=1", false, true},
-                                           LinkCase{"HTTPS://A.EXAMPLE", false, true},
-                                           LinkCase{"mailto:x@a.example", false, false},
-                                           LinkCase{"mailto:x@a.example", true, true},
-                                           LinkCase{"ftp://a.example", true, false},
-                                           LinkCase{"https:/a.example", false, false},
-                                           LinkCase{"https://a.example/\n--x", false, false},
-                                           LinkCase{"https://a.example/\x7f", false, false},
-                                           LinkCase{" https://a.example", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenableLinkTest,
+    ::testing::Values(LinkCase{"http://a.example", false, true}, LinkCase{"https://a.example/p?q=1", false, true},
+                      LinkCase{"HTTPS://A.EXAMPLE", false, true}, LinkCase{"mailto:x@a.example", false, false},
+                      LinkCase{"mailto:x@a.example", true, true}, LinkCase{"ftp://a.example", true, false},
+                      LinkCase{"https:/a.example", false, false}, LinkCase{"https://a.example/\n--x", false, false},
+                      LinkCase{"https://a.example/\x7f", false, false}, LinkCase{" https://a.example", false, false}));
 
 }  // namespace

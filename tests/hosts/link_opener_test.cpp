@@ -33,7 +33,8 @@ int zombieChildren() {
         if (close == std::string::npos) continue;
         char state = 0;
         int parent = 0;
-        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == getpid() && state == 'Z') {
+        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == getpid() &&
+            state == 'Z') {
             ++zombies;
         }
     }
@@ -45,7 +46,9 @@ protected:
     void SetUp() override {
         eng::setLogSink([this](eng::LogLevel, const std::string& line) { logLines.push_back(line); });
         // Stands in for xdg-open: says hello on both outputs and lists every file it holds.
-        writeTextFile(fake, "#!/bin/sh\necho \"opened $1\"\necho 'on stderr' >&2\nfor fd in /proc/$$/fd/*; do echo \"holds $(readlink $fd)\"; done\n");
+        writeTextFile(fake,
+                      "#!/bin/sh\necho \"opened $1\"\necho 'on stderr' >&2\nfor fd in /proc/$$/fd/*; do echo \"holds "
+                      "$(readlink $fd)\"; done\n");
         chmod(fake.c_str(), 0755);
     }
     void TearDown() override { eng::setLogSink(nullptr); }

@@ -25,10 +25,31 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST(OptionsTest, EveryOptionReachesItsField) {
-    ParsedOptions p = parse({"--window", "800x600", "--data-dir", "/d", "--mute", "--headless", "--fullscreen",
-                             "--script", "s.txt", "--clock", "1700000000.25", "--host-log", "h", "--audio-log", "a",
-                             "--trace", "t", "--log", "l", "--pace", "relaxed", "--renderer", "canvas",
-                             "--link-log", "k"});
+    ParsedOptions p = parse({"--window",
+                             "800x600",
+                             "--data-dir",
+                             "/d",
+                             "--mute",
+                             "--headless",
+                             "--fullscreen",
+                             "--script",
+                             "s.txt",
+                             "--clock",
+                             "1700000000.25",
+                             "--host-log",
+                             "h",
+                             "--audio-log",
+                             "a",
+                             "--trace",
+                             "t",
+                             "--log",
+                             "l",
+                             "--pace",
+                             "relaxed",
+                             "--renderer",
+                             "canvas",
+                             "--link-log",
+                             "k"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
     const Options& o = p.options;
     EXPECT_EQ(o.width, 800);
@@ -108,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText("/data/loorush", "/usr/share/games/loorush");
-    for (const char* option : {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless",
-                               "      --fullscreen", "      --script FILE", "      --clock SECONDS",
-                               "      --host-log FILE", "      --audio-log FILE", "      --trace FILE", "      --link-log FILE",
-                               "      --log FILE", "      --pace normal|relaxed", "      --renderer auto|gl|canvas",
-                               "  -v, --verbose", "  -h, --help", "      --version"}) {
+    for (const char* option :
+         {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless", "      --fullscreen",
+          "      --script FILE", "      --clock SECONDS", "      --host-log FILE", "      --audio-log FILE",
+          "      --trace FILE", "      --link-log FILE", "      --log FILE", "      --pace normal|relaxed",
+          "      --renderer auto|gl|canvas", "  -v, --verbose", "  -h, --help", "      --version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;
     }
 }
@@ -153,7 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefaultDataDirTest,
                                            DataDirCase{"", "/home/u", "/home/u/.local/share/loorush"},
                                            // A relative XDG_DATA_HOME is to be ignored.
                                            DataDirCase{"rel/data", "/home/u", "/home/u/.local/share/loorush"},
-                                           DataDirCase{nullptr, nullptr, ""},
-                                           DataDirCase{nullptr, "", ""}));
+                                           DataDirCase{nullptr, nullptr, ""}, DataDirCase{nullptr, "", ""}));
 
 }  // namespace

@@ -112,8 +112,8 @@ protected:
 
     ProgramResult play(const std::string& script, std::vector<std::string> extra = {}) {
         writeTextFile(dir.file("play.txt"), script);
-        std::vector<std::string> args = {"--script", dir.file("play.txt"), "--data-dir", dir.file("data"),
-                                         "--window", "320x240"};
+        std::vector<std::string> args = {"--script",       dir.file("play.txt"), "--data-dir",
+                                         dir.file("data"), "--window",           "320x240"};
         args.insert(args.end(), extra.begin(), extra.end());
         return runLoorush(args);
     }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "Program.h"
-#include "ScriptPlayer.h"
 #include "Scenario.h"
+#include "ScriptPlayer.h"
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

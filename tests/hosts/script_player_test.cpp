@@ -55,8 +55,8 @@ std::vector<std::string> frames(int n) { return std::vector<std::string>(std::si
 TEST(ScriptPlayerTest, WaitRunsRoundedSixtiethsOfASecond) {
     EXPECT_EQ(play("wait 1\n"), frames(60));
     EXPECT_EQ(play("wait 0.5"), frames(30));
-    EXPECT_EQ(play("wait 0.01"), frames(1));    // 0.6 frames
-    EXPECT_EQ(play("wait 0.008"), frames(0));   // 0.48 frames
+    EXPECT_EQ(play("wait 0.01"), frames(1));   // 0.6 frames
+    EXPECT_EQ(play("wait 0.008"), frames(0));  // 0.48 frames
     EXPECT_EQ(play("wait 0\nwait 0.05"), frames(3));
 }
 
@@ -98,9 +98,7 @@ TEST(ScriptPlayerTest, QuitEndsAtOnceWithoutAnotherFrame) {
     EXPECT_THAT(play("wait 0.0334\ndown 1 1\nquit\nwait 5\n"), ElementsAre("frame", "frame", "began 1 1"));
 }
 
-TEST(ScriptPlayerTest, EmptyScriptIsDoneAtOnce) {
-    EXPECT_TRUE(parsed("# nothing but a comment\n\n   \n").done());
-}
+TEST(ScriptPlayerTest, EmptyScriptIsDoneAtOnce) { EXPECT_TRUE(parsed("# nothing but a comment\n\n   \n").done()); }
 
 TEST(ScriptPlayerTest, CommentsAndBlankLinesAreSkipped) {
     ScriptPlayer player = parsed("# header\n\n  wait 1   # a second\n\t\ndown 1 2#touch\r\n");
@@ -139,22 +137,21 @@ TEST_P(ScriptRejectTest, NamesFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptRejectTest,
-    ::testing::Values(
-        BadLine{"wait 1\njump 3\n", "play.txt:2: unknown command 'jump'"},
-        BadLine{"WAIT 1", "play.txt:1: unknown command 'WAIT'"},
-        BadLine{"# ok\n\ndown 1", "play.txt:3: 'down' takes X Y, got 1 argument"},
-        BadLine{"up 1 2 3", "play.txt:1: 'up' takes X Y, got 3 arguments"},
-        BadLine{"wait", "play.txt:1: 'wait' takes S, got 0 arguments"},
-        BadLine{"drag 0 0 1 1", "play.txt:1: 'drag' takes X1 Y1 X2 Y2 S, got 4 arguments"},
-        BadLine{"quit now", "play.txt:1: 'quit' takes no arguments, got 1 argument"},
-        BadLine{"background 1", "play.txt:1: 'background' takes no arguments, got 1 argument"},
-        BadLine{"wait soon", "play.txt:1: 'wait': 'soon' is not a number"},
-        BadLine{"move 1x 2", "play.txt:1: 'move': '1x' is not a number"},
-        BadLine{"down nan 2", "play.txt:1: 'down': 'nan' is not a number"},
-        BadLine{"wait inf", "play.txt:1: 'wait': 'inf' is not a number"},
-        BadLine{"wait -1", "play.txt:1: 'wait': the time must not be negative, got -1"},
-        BadLine{"drag 0 0 1 1 -0.5", "play.txt:1: 'drag': the time must not be negative, got -0.5"},
-        BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is too long"}));
+    ::testing::Values(BadLine{"wait 1\njump 3\n", "play.txt:2: unknown command 'jump'"},
+                      BadLine{"WAIT 1", "play.txt:1: unknown command 'WAIT'"},
+                      BadLine{"# ok\n\ndown 1", "play.txt:3: 'down' takes X Y, got 1 argument"},
+                      BadLine{"up 1 2 3", "play.txt:1: 'up' takes X Y, got 3 arguments"},
+                      BadLine{"wait", "play.txt:1: 'wait' takes S, got 0 arguments"},
+                      BadLine{"drag 0 0 1 1", "play.txt:1: 'drag' takes X1 Y1 X2 Y2 S, got 4 arguments"},
+                      BadLine{"quit now", "play.txt:1: 'quit' takes no arguments, got 1 argument"},
+                      BadLine{"background 1", "play.txt:1: 'background' takes no arguments, got 1 argument"},
+                      BadLine{"wait soon", "play.txt:1: 'wait': 'soon' is not a number"},
+                      BadLine{"move 1x 2", "play.txt:1: 'move': '1x' is not a number"},
+                      BadLine{"down nan 2", "play.txt:1: 'down': 'nan' is not a number"},
+                      BadLine{"wait inf", "play.txt:1: 'wait': 'inf' is not a number"},
+                      BadLine{"wait -1", "play.txt:1: 'wait': the time must not be negative, got -1"},
+                      BadLine{"drag 0 0 1 1 -0.5", "play.txt:1: 'drag': the time must not be negative, got -0.5"},
+                      BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is too long"}));
 
 TEST(ScriptPlayerTest, BadLineAfterGoodOnesIsFoundBeforeAnythingRuns) {
     std::string error;

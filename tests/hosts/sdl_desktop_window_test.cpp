@@ -23,9 +23,9 @@ extern char** environ;
 
 namespace {
 
-using ::testing::HasSubstr;
 using eng::sdl::Rgba;
 using eng::sdl::RgbaImage;
+using ::testing::HasSubstr;
 
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 // The 1024 x 768 surface scaled to the screen's height: 1440 x 1080, 240 px bars.
@@ -171,8 +171,8 @@ TEST_F(DesktopWindowTest, F11SwitchesFullScreenAndEscapeOnlyLeavesIt) {
     std::string window = findWindow();
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(eventually([&] { return size(window) == std::pair{1024, 768}; }));
-    const KeyStep steps[] = {{"Escape", false}, {"F11", true},  {"F11", false},   {"F11", true},
-                             {"Escape", false}, {"Escape", false}, {"F11", true}, {"Escape", false}};
+    const KeyStep steps[] = {{"Escape", false}, {"F11", true},     {"F11", false}, {"F11", true},
+                             {"Escape", false}, {"Escape", false}, {"F11", true},  {"Escape", false}};
     for (const KeyStep& step : steps) {
         SCOPED_TRACE(step.key);
         press(window, step.key);
@@ -187,8 +187,8 @@ TEST_F(DesktopWindowTest, NoOtherKeyDoesAnything) {
     std::string window = findWindow();
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(eventually([&] { return fullScreen(window); }));
-    for (const char* key : {"q", "Return", "space", "BackSpace", "Delete", "F1", "F4", "F10", "F12", "ctrl+q",
-                            "ctrl+w", "ctrl+c", "alt+Return", "Tab", "Left", "Up"}) {
+    for (const char* key : {"q", "Return", "space", "BackSpace", "Delete", "F1", "F4", "F10", "F12", "ctrl+q", "ctrl+w",
+                            "ctrl+c", "alt+Return", "Tab", "Left", "Up"}) {
         SCOPED_TRACE(key);
         press(window, key);
         // F11 still takes it out of full screen only if nothing else changed it.

@@ -10,8 +10,8 @@
 #include "Options.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
-#include "XServer.h"
 #include "Session.h"
+#include "XServer.h"
 #include "eng/Engine.h"
 #include "eng_sdl/OffscreenRenderer.h"
 #include "eng_sdl/RgbaImage.h"
@@ -77,7 +77,8 @@ protected:
         return {frame.value_or(RgbaImage()), window->rendererName()};
     }
     void keep(const RgbaImage& image, const std::string& name) {
-        if (const char* folder = std::getenv("LOORUSH_TEST_SHOTS")) eng::sdl::writePng(std::string(folder) + "/" + name, image);
+        if (const char* folder = std::getenv("LOORUSH_TEST_SHOTS"))
+            eng::sdl::writePng(std::string(folder) + "/" + name, image);
     }
 
 private:

@@ -15,9 +15,7 @@ class FrameCounter : public eng::Renderer {
 public:
     int frames = 0, pictures = 0;
     void beginFrame(eng::Size) override { pictures = 0; }
-    void drawTexture(const eng::Texture&, const eng::AffineTransform&, eng::Size, std::uint8_t) override {
-        ++pictures;
-    }
+    void drawTexture(const eng::Texture&, const eng::AffineTransform&, eng::Size, std::uint8_t) override { ++pictures; }
     void drawText(const std::string&, const std::string&, float, eng::Color3B, const eng::AffineTransform&, eng::Size,
                   std::uint8_t) override {}
     void drawParticles(const eng::Texture*, const std::vector<eng::ParticleQuad>&, const eng::AffineTransform&,

@@ -32,8 +32,7 @@ std::string packagePath() {
 }
 
 // The values of one group of a desktop entry, [Desktop Entry] unless told.
-std::map<std::string, std::string> desktopEntry(const std::string& path,
-                                                const std::string& group = "Desktop Entry") {
+std::map<std::string, std::string> desktopEntry(const std::string& path, const std::string& group = "Desktop Entry") {
     std::map<std::string, std::string> values;
     std::istringstream in(readTextFile(path));
     bool inGroup = false;
@@ -140,7 +139,8 @@ TEST_F(PackageTest, MenuEntryStartsTheInstalledProgramWithItsIcon) {
     for (int size : iconSizes()) {
         SCOPED_TRACE(size);
         const std::string side = std::to_string(size);
-        auto icon = eng::sdl::readImage(installed("share/icons/hicolor/" + side + "x" + side + "/apps/" + kAppId + ".png"));
+        auto icon = eng::sdl::readImage(
+            installed("share/icons/hicolor/" + side + "x" + side + "/apps/" + kAppId + ".png"));
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->width, size);
         EXPECT_EQ(icon->height, size);

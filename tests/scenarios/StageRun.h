@@ -19,7 +19,7 @@ namespace stagerun {
 constexpr int kFps = 60;
 constexpr eng::Vec2 kPlayButton{520, 280};
 constexpr eng::Vec2 kNextButton{815, 640};
-constexpr int kIntroFrames = 96;        // the fly-through; the timer starts on its last frame
+constexpr int kIntroFrames = 96;          // the fly-through; the timer starts on its last frame
 constexpr int kTimeOutFrames = 96 + 186;  // from a stage's first frame to its time-out
 constexpr int kWinToEndScene = 120;       // 2.0 s
 constexpr int kResultToNextStage = 150;   // 2.5 s after a success

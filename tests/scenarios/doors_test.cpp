@@ -114,8 +114,8 @@ TEST(DoorsScenarioTest, SlowRowAndThenFastRowAreOpenedAtTheirFreeDoors) {
     float doorWidth = pictureSize("sc4_door1.png").width;
     ASSERT_GT(doorWidth, 0);
     std::optional<DoorsGame> game;
-    std::optional<long> clock = firstClock(
-        [&](long start) { return bool(game = planDoorsGame(start, doorWidth)); }, kDrawPeriod * 400);
+    std::optional<long> clock = firstClock([&](long start) { return bool(game = planDoorsGame(start, doorWidth)); },
+                                           kDrawPeriod * 400);
     ASSERT_TRUE(clock && game) << "no clock start gives this game";
     ScenarioOptions options;
     options.clock = double(*clock);

@@ -116,7 +116,8 @@ TEST(GateScenario, TheFeedbackMailWaitsBehindTheGateAndBackLetsNothingOut) {
     s.wait(30);
     ScenarioResult r = runScenario(s.text());
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_THAT(methodsOf(r.hostLog), ElementsAre("loadAds", "showAdMob", "showHeyzapp", "showFeedbackMenu", "openUrl"));
+    EXPECT_THAT(methodsOf(r.hostLog),
+                ElementsAre("loadAds", "showAdMob", "showHeyzapp", "showFeedbackMenu", "openUrl"));
     EXPECT_EQ(questionsOf(r.log).size(), 2u);
     EXPECT_THAT(r.linkLog, IsEmpty());
 }

@@ -76,7 +76,8 @@ TEST(HandWashScenario, AfterAWinTheNextHandWashingNeedsTwentyOneTicks) {
     const int again = draw + stagerun::kIntroFrames;
     rub(s, again, 150);
     s.waitUntil(again + 21 * kTick + 30);
-    auto clock = stagerun::firstClock([&](long start) { return stagerun::drawnIn(stagerun::secondOf(start, draw), 0) == 1; });
+    auto clock = stagerun::firstClock(
+        [&](long start) { return stagerun::drawnIn(stagerun::secondOf(start, draw), 0) == 1; });
     ASSERT_TRUE(clock);
     ScenarioOptions options;
     options.clock = double(*clock);

@@ -13,12 +13,26 @@ using Members = std::map<std::string, std::string>;
 
 // What a first launch on a device leaves in the store: the record's first
 // values and the default settings.
-const Members kFirstLaunchStore = {
-    {"APP_RATE_STATUS", "false"}, {"C1", "false"}, {"C2", "false"}, {"C3", "false"}, {"C4", "false"},
-    {"DayNumber", "1"},           {"FB", "false"}, {"FIRST_RUN", "true"},  {"S1", "true"}, {"S2", "true"},
-    {"S3", "true"},               {"SeletedTruck", "0"}, {"SeletedTruckS", "0"}, {"capturecount", "0"},
-    {"gamePlayCount", "0"},       {"highScore", "0"}, {"init", "true"}, {"isAppRated", "false"},
-    {"key_music", "true"},        {"key_sound", "true"}};
+const Members kFirstLaunchStore = {{"APP_RATE_STATUS", "false"},
+                                   {"C1", "false"},
+                                   {"C2", "false"},
+                                   {"C3", "false"},
+                                   {"C4", "false"},
+                                   {"DayNumber", "1"},
+                                   {"FB", "false"},
+                                   {"FIRST_RUN", "true"},
+                                   {"S1", "true"},
+                                   {"S2", "true"},
+                                   {"S3", "true"},
+                                   {"SeletedTruck", "0"},
+                                   {"SeletedTruckS", "0"},
+                                   {"capturecount", "0"},
+                                   {"gamePlayCount", "0"},
+                                   {"highScore", "0"},
+                                   {"init", "true"},
+                                   {"isAppRated", "false"},
+                                   {"key_music", "true"},
+                                   {"key_sound", "true"}};
 
 const char* const kLoadAds = R"({"calling_method_name":"loadAds","calling_method_params":{"ads_status":"false"}})";
 

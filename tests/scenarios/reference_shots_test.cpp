@@ -29,35 +29,41 @@ struct Screen {
 
 const Screen kScreens[] = {
     {"menu", 0, [](Script& s) { s.wait(60); }},
-    {"wash-card", 0, [](Script& s) {
+    {"wash-card", 0,
+     [](Script& s) {
          s.tap(kPlayButton);
          s.wait(30);
      }},
     {"doors-card", 3, [](Script& s) { s.wait(30); }},
-    {"tissue-scroll", kTissueDraw, [](Script& s) {
+    {"tissue-scroll", kTissueDraw,
+     [](Script& s) {
          s.wait(110);
          Roll().pull(s, kStepsToStopTheClock + kStepsToTheScroll);
          s.wait(1);
      }},
     {"drying", 5, [](Script& s) { s.wait(100); }},
-    {"plunger-win", 6, [](Script& s) {
+    {"plunger-win", 6,
+     [](Script& s) {
          s.wait(90);
          s.drag({285, 400}, {300, 480}, 90);
          s.wait(20);
      }},
-    {"well-done", kTissueDraw, [](Script& s) {
+    {"well-done", kTissueDraw,
+     [](Script& s) {
          s.wait(110);
          Roll roll;
          roll.pull(s, kStepsToStopTheClock + kStepsToTheScroll);
          s.wait(roll.scrollFrames() + kWinToEndScene + 60);
      }},
-    {"game-over", kTissueDraw, [](Script& s) {
+    {"game-over", kTissueDraw,
+     [](Script& s) {
          s.waitUntil(nextAfterTimeOut(s, 0));  // tissue lost, then the next stage too
          s.wait(kTimeOutFrames + 60);
          s.tap({float(kRateLater[0]), float(kRateLater[1])});
          s.wait(30);
      }},
-    {"new-best", kTissueDraw, [](Script& s) {
+    {"new-best", kTissueDraw,
+     [](Script& s) {
          // The tissue stage won, then two stages lost: a score of 1 beats the best of 0.
          s.wait(110);
          Roll roll;
@@ -109,8 +115,7 @@ TEST_P(ReferenceShotTest, LooksAsItWasSeen) {
 
     ScenarioOptions options;
     if (screen.draw) {
-        std::optional<long> clock =
-            firstClock([&](long c) { return drawnIn(secondOf(c, start), 0) == screen.draw; });
+        std::optional<long> clock = firstClock([&](long c) { return drawnIn(secondOf(c, start), 0) == screen.draw; });
         ASSERT_TRUE(clock);
         options.clock = double(*clock);
     }
@@ -133,11 +138,10 @@ TEST_P(ReferenceShotTest, LooksAsItWasSeen) {
     EXPECT_LT(d.changed, 0.005) << screen.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(MendedScreens, ReferenceShotTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(MendedScreens, ReferenceShotTest, ::testing::ValuesIn(kScreens), [](const auto& param) {
+    std::string name = param.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 }  // namespace

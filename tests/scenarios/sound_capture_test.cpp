@@ -23,7 +23,8 @@ TEST(SoundCaptureTest, NoSampleReachesFullScaleFromTheMenuThroughAWonTissueStage
     s.waitUntil(tissue + kIntroFrames + 14);
     roll.pull(s, kStepsToStopTheClock + kStepsToTheScroll);
     s.wait(roll.scrollFrames() + kWinToEndScene + kFps);  // the win, then the result's jingle
-    std::optional<long> clock = firstClock([&](long start) { return drawnIn(secondOf(start, tissue), 0) == kTissueDraw; });
+    std::optional<long> clock = firstClock(
+        [&](long start) { return drawnIn(secondOf(start, tissue), 0) == kTissueDraw; });
     ASSERT_TRUE(clock);
 
     TempDir dir;

@@ -82,7 +82,8 @@ TEST(SprayScenarioTest, BottleDraggedFromInsectToInsectWinsTheStage) {
     s.wait(kWinToEndScene + kResultToNextStage + 40);
 
     ScenarioOptions options;
-    std::optional<long> clock = firstClock([&](long start) { return drawnIn(secondOf(start, spray), 0) == kSprayDraw; });
+    std::optional<long> clock = firstClock(
+        [&](long start) { return drawnIn(secondOf(start, spray), 0) == kSprayDraw; });
     ASSERT_TRUE(clock);
     options.clock = double(*clock);
     ScenarioResult r = runScenario(s.text(), options);

@@ -79,7 +79,9 @@ TEST(StoreFileTest, DataFolderThatCannotBeMadePlaysWithoutSaving) {
         ScenarioResult r = runScenario("wait 0.5\ndown 520 280\nup 520 280\nwait 1\n", inFolder(data));
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(std::count_if(r.log.begin(), r.log.end(),
-                                [](const std::string& line) { return line.find("without saving") != std::string::npos; }),
+                                [](const std::string& line) {
+                                    return line.find("without saving") != std::string::npos;
+                                }),
                   1);
         EXPECT_THAT(r.log, ::testing::Contains(::testing::HasSubstr(data)));
         EXPECT_THAT(r.log, ::testing::Not(::testing::Contains(::testing::HasSubstr("not saved"))));

@@ -22,7 +22,7 @@ class PerfectBotTest : public ::testing::TestWithParam<Window> {};
 TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
     // Seed 9 draws every stage's harder variant at least seven times in 150 stages.
     BotRunResult r = runBot({"--policy", "perfect", "--stages", "150", "--seed", "9", "--window", GetParam().size,
-                              "--pace", GetParam().pace});
+                             "--pace", GetParam().pace});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.summary, "stages 150 won 150 lost 0 games 1 best 150");
     ASSERT_EQ(r.rows.size(), 15u) << r.out;  // seven stages with two variants, spraying with one

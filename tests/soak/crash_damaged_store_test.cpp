@@ -17,8 +17,8 @@
 #include "Scenario.h"
 
 namespace fs = std::filesystem;
-using ::testing::Not;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -47,7 +47,8 @@ GameRun playOn(const TempDir& dir, const std::string& data, bool asNobody) {
         dup2(nullFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
         if (asNobody && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) _exit(126);
-        if (asNobody && (access(LOORUSH_BINARY, X_OK) != 0 || access(LOORUSH_TEST_ASSET_DIR "/images", R_OK | X_OK) != 0))
+        if (asNobody &&
+            (access(LOORUSH_BINARY, X_OK) != 0 || access(LOORUSH_TEST_ASSET_DIR "/images", R_OK | X_OK) != 0))
             _exit(kUnreachable);
         setenv("HOME", dir.path().c_str(), 1);
         execl(LOORUSH_BINARY, LOORUSH_BINARY, "--headless", "--script", script.c_str(), "--data-dir", data.c_str(),
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                          chmod(data.c_str(), 0755);
                      },
                      [](const std::string& data) {
-                         EXPECT_EQ(readTextFile(data + "/store.json"), R"({"highScore": 9, "init": true, "DayNumber": 3})");
+                         EXPECT_EQ(readTextFile(data + "/store.json"),
+                                   R"({"highScore": 9, "init": true, "DayNumber": 3})");
                          // Nothing else could be made there either.
                          EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
                      }}),

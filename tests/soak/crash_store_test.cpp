@@ -132,7 +132,8 @@ TEST(CrashStoreTest, OpeningRemovesUnfinishedSavesAndNothingElse) {
     TempDir dir;
     const std::string path = dir.file("store.json");
     writeTextFile(path, "{\"highScore\": 6}");
-    for (const char* name : {"store.json.tmp-a1B2c3", "store.json.tmp-zzzzzz", "store.json.bak.tmp"}) writeTextFile(dir.file(name), "{\"hi");
+    for (const char* name : {"store.json.tmp-a1B2c3", "store.json.tmp-zzzzzz", "store.json.bak.tmp"})
+        writeTextFile(dir.file(name), "{\"hi");
     const std::vector<std::string> kept = {"other.json.tmp-a1B2c3", "store.json", "store.json.damaged-1",
                                            "store.json.tmp-long-name", "store.json.tmp-x"};
     for (const std::string& name : kept) {

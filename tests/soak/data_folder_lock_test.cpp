@@ -71,8 +71,8 @@ TEST(DataFolderLockTest, SecondCopyAndTheBotStopBeforeTouchingAnything) {
     writeTextFile(dir.file("host.log"), "kept\n");
     writeTextFile(dir.file("second.txt"), "wait 1\n");
 
-    ProgramResult second = runLoorush({"--headless", "--script", dir.file("second.txt"), "--data-dir", data,
-                                       "--host-log", dir.file("host.log")});
+    ProgramResult second = runLoorush(
+        {"--headless", "--script", dir.file("second.txt"), "--data-dir", data, "--host-log", dir.file("host.log")});
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_THAT(second.stderrText, HasSubstr("the game is already running with the data folder " + data));
     EXPECT_EQ(readTextFile(dir.file("host.log")), "kept\n");  // not even emptied

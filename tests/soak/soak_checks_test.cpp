@@ -161,7 +161,8 @@ TEST_F(SoakChecksTest, ObjectsLeftOverFromAnEarlierSceneFail) {
     checks.sceneStarted(Screen(scene.get()), "stage 2");
     auto leftOver = eng::Node::create();  // as if a timer or a cycle kept it
     checks.sceneStarted(Screen(scene.get()), "stage 2");
-    EXPECT_THAT(checks.failure(), Optional(HasSubstr("stage 2: 1 more objects alive at its start than the first time")));
+    EXPECT_THAT(checks.failure(),
+                Optional(HasSubstr("stage 2: 1 more objects alive at its start than the first time")));
 }
 
 TEST_F(SoakChecksTest, ALinkPastTheGateFailsAndAnEmptyOrMissingLinkLogPasses) {
@@ -171,7 +172,8 @@ TEST_F(SoakChecksTest, ALinkPastTheGateFailsAndAnEmptyOrMissingLinkLogPasses) {
     EXPECT_EQ(checks.failure(), std::nullopt);
     writeTextFile(dir.file("links.log"), "https://a.example/apps\n");
     checks.gateClosed(dir.file("links.log"));
-    EXPECT_THAT(checks.failure(), Optional(HasSubstr("a link left the game past the grown-ups' gate: https://a.example/apps")));
+    EXPECT_THAT(checks.failure(),
+                Optional(HasSubstr("a link left the game past the grown-ups' gate: https://a.example/apps")));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ TEST_P(ShortSoakTest, RunsCleanThroughManyGames) {
     EXPECT_THAT(r.out, ::testing::ContainsRegex("grown-ups' gates met [1-9]")) << "the hands met the gate";
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, ShortSoakTest,
-                         ::testing::Values(SoakCase{"random", "5"}, SoakCase{"mixed", "6"}),
+INSTANTIATE_TEST_SUITE_P(Policies, ShortSoakTest, ::testing::Values(SoakCase{"random", "5"}, SoakCase{"mixed", "6"}),
                          [](const auto& test) { return std::string(test.param.policy); });
 
 }  // namespace

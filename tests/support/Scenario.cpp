@@ -72,14 +72,10 @@ ScenarioResult runScenario(const std::string& scriptText, const ScenarioOptions&
     writeTextFile(result.scriptPath, scriptText);
     const std::string dataDir = options.dataDir.empty() ? run.file("data") : options.dataDir;
 
-    std::vector<std::string> args = {"--script",     result.scriptPath,
-                                     "--window",     options.window,
-                                     "--data-dir",   dataDir,
-                                     "--host-log",   run.file("host.log"),
-                                     "--audio-log",  run.file("audio.log"),
-                                     "--trace",      run.file("trace.log"),
-                                     "--link-log",   run.file("link.log"),
-                                     "--log",        run.file("engine.log")};
+    std::vector<std::string> args = {
+        "--script",   result.scriptPath,    "--window",    options.window,        "--data-dir", dataDir,
+        "--host-log", run.file("host.log"), "--audio-log", run.file("audio.log"), "--trace",    run.file("trace.log"),
+        "--link-log", run.file("link.log"), "--log",       run.file("engine.log")};
     if (options.headless) args.push_back("--headless");
     if (options.clock) {
         args.push_back("--clock");

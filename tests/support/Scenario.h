@@ -24,12 +24,12 @@ struct ScenarioOptions {
 };
 
 struct ScenarioResult {
-    int exitCode = -1;         // 128 + signal when the program was killed
+    int exitCode = -1;  // 128 + signal when the program was killed
     std::string stdoutText;
     std::string stderrText;
-    std::string scriptPath;    // as the program was given it (error messages name it)
+    std::string scriptPath;  // as the program was given it (error messages name it)
     bool storeExists = false;
-    std::string storeText;     // DIR/store.json after the run ("" when missing)
+    std::string storeText;  // DIR/store.json after the run ("" when missing)
     std::vector<std::string> hostLog, audioLog, trace, linkLog, log;
 };
 

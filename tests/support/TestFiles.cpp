@@ -59,4 +59,3 @@ std::map<std::string, std::string> storeMembers(const std::string& storeText) {
     json_decref(root);
     return members;
 }
-

@@ -53,8 +53,12 @@ struct Visit {
 class Run {
 public:
     Run(const BotOptions& options, Session& session, eng::Renderer* renderer, std::string linkLog)
-        : options_(options), session_(session), renderer_(renderer), linkLog_(std::move(linkLog)),
-          rng_(options.seed), policy_(makePolicy(options.policy)) {}
+        : options_(options),
+          session_(session),
+          renderer_(renderer),
+          linkLog_(std::move(linkLog)),
+          rng_(options.seed),
+          policy_(makePolicy(options.policy)) {}
 
     // Plays until enough stages have ended; the failure, if any.
     std::optional<std::string> play() {
@@ -129,7 +133,8 @@ private:
         }
         // The launch scene ran at once, without a replacement to compare with.
         if (launch) return;
-        std::string key = stage == 0 ? "the menu" : "stage " + std::to_string(stage) + (visit_->harder ? " (harder)" : "");
+        std::string key = stage == 0 ? "the menu"
+                                     : "stage " + std::to_string(stage) + (visit_->harder ? " (harder)" : "");
         checks_.sceneStarted(screen, key);
     }
 

@@ -11,9 +11,10 @@ constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
 const std::map<std::string, PolicyKind>& policies() {
-    static const std::map<std::string, PolicyKind> names = {
-        {"perfect", PolicyKind::Perfect}, {"idle", PolicyKind::Idle},
-        {"random", PolicyKind::Random},   {"mixed", PolicyKind::Mixed}};
+    static const std::map<std::string, PolicyKind> names = {{"perfect", PolicyKind::Perfect},
+                                                            {"idle", PolicyKind::Idle},
+                                                            {"random", PolicyKind::Random},
+                                                            {"mixed", PolicyKind::Mixed}};
     return names;
 }
 

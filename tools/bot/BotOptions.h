@@ -10,19 +10,19 @@ enum class PolicyKind { Perfect, Idle, Random, Mixed };
 
 struct BotOptions {
     PolicyKind policy = PolicyKind::Perfect;
-    long stages = 0;             // stage results to play before stopping
-    std::uint64_t seed = 1;      // the bot's own choices, and the game clock's start
-    int width = 1024;            // drawing surface, pixels
+    long stages = 0;         // stage results to play before stopping
+    std::uint64_t seed = 1;  // the bot's own choices, and the game clock's start
+    int width = 1024;        // drawing surface, pixels
     int height = 768;
-    std::string dataDir;         // where store.json lives; empty: a fresh temporary folder
-    Pace pace = Pace::Normal;    // the stages' pace
+    std::string dataDir;       // where store.json lives; empty: a fresh temporary folder
+    Pace pace = Pace::Normal;  // the stages' pace
 };
 
 struct ParsedBotOptions {
     enum class Outcome { Run, Help, Error };
     Outcome outcome = Outcome::Run;
     BotOptions options;
-    std::string error;           // with Outcome::Error: what is wrong, naming the option
+    std::string error;  // with Outcome::Error: what is wrong, naming the option
 };
 
 // Parses the arguments after the program name; --policy and --stages are required.

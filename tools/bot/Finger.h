@@ -7,11 +7,14 @@ class Finger {
 public:
     explicit Finger(Session& session) : session_(session) {}
 
-    void down(eng::Vec2 p);   // lifts first if it is down somewhere else
-    void move(eng::Vec2 p);   // nothing when it is not down
-    void up();                // nothing when it is not down
-    void cancel();            // the system takes the touch away (nothing when not down)
-    void tap(eng::Vec2 p) { down(p); up(); }
+    void down(eng::Vec2 p);  // lifts first if it is down somewhere else
+    void move(eng::Vec2 p);  // nothing when it is not down
+    void up();               // nothing when it is not down
+    void cancel();           // the system takes the touch away (nothing when not down)
+    void tap(eng::Vec2 p) {
+        down(p);
+        up();
+    }
 
     bool isDown() const { return down_; }
     eng::Vec2 where() const { return where_; }

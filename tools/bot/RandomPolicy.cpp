@@ -91,8 +91,7 @@ private:
         Finger& finger = controls.finger;
         switch (gesture_) {
             case Gesture::Tap:
-            case Gesture::Hold:
-                break;
+            case Gesture::Hold: break;
             case Gesture::Drag: {
                 float done = float(dragFrames_ - framesLeft_) / float(dragFrames_);
                 finger.move(dragFrom_ + (dragTo_ - dragFrom_) * done);

@@ -37,8 +37,8 @@ void Screen::visit(const eng::Node* node, const eng::AffineTransform& parentToWo
     eng::AffineTransform toWorld = parentToWorld.concat(node->nodeToParentTransform());
     bool shown = parentShown && node->isVisible();
     eng::Size size = node->getContentSize();
-    Seen seen{pictureOf(node), toWorld.applyToRect({0, 0, size.width, size.height}),
-              shown && node->getOpacity() > 0, node};
+    Seen seen{pictureOf(node), toWorld.applyToRect({0, 0, size.width, size.height}), shown && node->getOpacity() > 0,
+              node};
     if (int n = stageOfBackground(seen.picture)) stage_ = n;
 
     bool menu = false;

@@ -9,9 +9,9 @@
 #include "eng/Engine.h"
 
 struct Seen {
-    std::string picture;   // the image's file name; "" for nodes without one
-    eng::Rect box;         // in window pixels
-    bool shown = false;    // it and all its parents are visible, and it is not faded out
+    std::string picture;              // the image's file name; "" for nodes without one
+    eng::Rect box;                    // in window pixels
+    bool shown = false;               // it and all its parents are visible, and it is not faded out
     const eng::Node* node = nullptr;  // identity only, valid while its scene runs
 
     eng::Vec2 center() const { return {box.getMidX(), box.getMidY()}; }
@@ -39,8 +39,7 @@ public:
     eng::Size window() const { return window_; }
 
 private:
-    void visit(const eng::Node* node, const eng::AffineTransform& parentToWorld, bool parentShown,
-               bool inEnabledMenu);
+    void visit(const eng::Node* node, const eng::AffineTransform& parentToWorld, bool parentShown, bool inEnabledMenu);
 
     std::vector<Seen> seen_;
     std::vector<Seen> buttons_;

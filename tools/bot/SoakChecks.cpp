@@ -46,7 +46,8 @@ void SoakChecks::sceneStarted(const Screen& screen, const std::string& key) {
     }
     std::size_t actions = director.getActionManager().actionCount();
     if (actions != actionsInTree) {
-        fail(key + ": " + std::to_string(actions - actionsInTree) + " actions run on nodes that are not in the new scene");
+        fail(key + ": " + std::to_string(actions - actionsInTree) +
+             " actions run on nodes that are not in the new scene");
     }
     std::size_t timers = director.getScheduler().timerCount();
     if (timers != timersInTree) {

@@ -6,9 +6,7 @@ constexpr float kDesignHeight = 768;
 }  // namespace
 
 float StagePlayer::designWidth(const Screen& screen, float x) { return x * screen.window().width / kDesignWidth; }
-float StagePlayer::designHeight(const Screen& screen, float y) {
-    return y * screen.window().height / kDesignHeight;
-}
+float StagePlayer::designHeight(const Screen& screen, float y) { return y * screen.window().height / kDesignHeight; }
 eng::Vec2 StagePlayer::design(const Screen& screen, float x, float y) {
     return {designWidth(screen, x), designHeight(screen, y)};
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-const char* const kStageNames[8] = {
-    "Scene1Layer (hand washing)",   "Scene2Layer (tissue)",  "Scene3Layer (spraying)", "Scene4Layer (doors)",
-    "Scene5Layer (cockroaches)",    "Scene6Layer (drying)",  "Scene7Layer (plunger)",  "Scene8Layer (sorting)"};
+const char* const kStageNames[8] = {"Scene1Layer (hand washing)", "Scene2Layer (tissue)",      "Scene3Layer (spraying)",
+                                    "Scene4Layer (doors)",        "Scene5Layer (cockroaches)", "Scene6Layer (drying)",
+                                    "Scene7Layer (plunger)",      "Scene8Layer (sorting)"};
 
 }  // namespace
 

@@ -25,10 +25,10 @@ public:
 
 struct AudioEvent {
     enum class Kind { Effect, Stop, StopAll, Music, PauseMusic, ResumeMusic };
-    double time;        // game seconds
+    double time;  // game seconds
     Kind kind;
-    std::string file;   // Effect and Music
-    unsigned id = 0;    // Effect (0 when nothing played) and Stop
+    std::string file;  // Effect and Music
+    unsigned id = 0;   // Effect (0 when nothing played) and Stop
 };
 
 class AudioEngine {
@@ -54,7 +54,10 @@ public:
     bool isMusicPaused() const { return musicPaused_; }
     // Keeping every event in memory is for tests; a long-running host turns it
     // off and follows the listener instead.
-    void setRecording(bool on) { recording_ = on; if (!on) events_.clear(); }
+    void setRecording(bool on) {
+        recording_ = on;
+        if (!on) events_.clear();
+    }
     const std::vector<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // Sound names the game asked for that do not exist in the search path (each once).

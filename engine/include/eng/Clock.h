@@ -11,11 +11,11 @@ namespace eng {
 class Clock {
 public:
     static Clock& instance();
-    void set(double unixSeconds);   // game time from this time on
-    void followSystemTime();        // the system clock's time from now on
-    void advance(double seconds);   // game time moved on; nothing while following the system clock
-    double now() const;             // seconds since the epoch, with fractions
-    void reset();                   // as at start: game time from the real time
+    void set(double unixSeconds);  // game time from this time on
+    void followSystemTime();       // the system clock's time from now on
+    void advance(double seconds);  // game time moved on; nothing while following the system clock
+    double now() const;            // seconds since the epoch, with fractions
+    void reset();                  // as at start: game time from the real time
 private:
     Clock();
     double now_;

@@ -97,7 +97,11 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     TouchDispatcher touches_;
-    struct QueuedTouch { TouchPhase phase; int id; Vec2 location; };
+    struct QueuedTouch {
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+    };
     std::vector<QueuedTouch> queue_;
 };
 

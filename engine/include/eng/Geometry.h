@@ -55,9 +55,8 @@ struct AffineTransform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this applied after `first`
     AffineTransform concat(const AffineTransform& first) const {
-        return {a * first.a + c * first.b, b * first.a + d * first.b,
-                a * first.c + c * first.d, b * first.c + d * first.d,
-                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;
@@ -71,8 +70,10 @@ struct AffineTransform {
                      apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
         float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
         for (const Vec2& q : p) {
-            minX = std::min(minX, q.x); maxX = std::max(maxX, q.x);
-            minY = std::min(minY, q.y); maxY = std::max(maxY, q.y);
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
         }
         return {minX, minY, maxX - minX, maxY - minY};
     }

@@ -42,8 +42,8 @@ private:
 class MenuItemImage : public MenuItem {
 public:
     template <class T>
-    static RefPtr<MenuItemImage> create(const std::string& normal, const std::string& selectedImage,
-                                        T* target, void (T::*cb)(Node*)) {
+    static RefPtr<MenuItemImage> create(const std::string& normal, const std::string& selectedImage, T* target,
+                                        void (T::*cb)(Node*)) {
         return create(normal, selectedImage, std::string(), target, cb);
     }
     template <class T>
@@ -55,8 +55,7 @@ public:
         return item;
     }
     // An empty name means no picture of that kind.
-    bool initWithNormalImage(const std::string& normal, const std::string& selectedImage,
-                             const std::string& disabled);
+    bool initWithNormalImage(const std::string& normal, const std::string& selectedImage, const std::string& disabled);
 
     Sprite* getNormalImage() const { return normal_.get(); }
     Sprite* getSelectedImage() const { return selected_.get(); }

@@ -96,8 +96,7 @@ public:
     // --- timers. interval 0 means every frame; repeat counts extra runs after
     // the first (kRepeatForever for no end); delay comes before the first run.
     template <class T>
-    void schedule(void (T::*cb)(float), float interval = 0, unsigned repeat = kRepeatForever,
-                  float delay = 0) {
+    void schedule(void (T::*cb)(float), float interval = 0, unsigned repeat = kRepeatForever, float delay = 0) {
         scheduleTimer(static_cast<TimerCallback>(cb), interval, repeat, delay);
     }
     template <class T>
@@ -105,9 +104,13 @@ public:
         scheduleTimer(static_cast<TimerCallback>(cb), 0, 0, delay);
     }
     template <class T>
-    void unschedule(void (T::*cb)(float)) { unscheduleTimer(static_cast<TimerCallback>(cb)); }
+    void unschedule(void (T::*cb)(float)) {
+        unscheduleTimer(static_cast<TimerCallback>(cb));
+    }
     template <class T>
-    bool isScheduled(void (T::*cb)(float)) const { return isTimerScheduled(static_cast<TimerCallback>(cb)); }
+    bool isScheduled(void (T::*cb)(float)) const {
+        return isTimerScheduled(static_cast<TimerCallback>(cb));
+    }
     void unscheduleAllSelectors();
     // Pauses this node's own timers and actions (not its children's).
     void pauseSchedulerAndActions();

@@ -30,16 +30,23 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
     RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
     template <class U>
     RefPtr(RefPtr<U>&& o) noexcept : p_(o.detach()) {}
-    ~RefPtr() { if (p_) p_->release(); }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
 
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }
@@ -57,7 +64,9 @@ private:
 };
 
 template <class T, class... Args>
-RefPtr<T> makeRef(Args&&... args) { return RefPtr<T>(new T(std::forward<Args>(args)...)); }
+RefPtr<T> makeRef(Args&&... args) {
+    return RefPtr<T>(new T(std::forward<Args>(args)...));
+}
 
 // Builds T, runs init(args...) and returns it, or null when init fails (the
 // half-built object is destroyed). This is what every create() does.
@@ -71,8 +80,12 @@ RefPtr<T> createWithInit(Args&&... args) {
 // Keeps an object alive for a scope, e.g. while its own callback runs.
 class Pin {
 public:
-    explicit Pin(Ref* r) : r_(r) { if (r_) r_->retain(); }
-    ~Pin() { if (r_) r_->release(); }
+    explicit Pin(Ref* r) : r_(r) {
+        if (r_) r_->retain();
+    }
+    ~Pin() {
+        if (r_) r_->release();
+    }
     Pin(const Pin&) = delete;
     Pin& operator=(const Pin&) = delete;
 private:

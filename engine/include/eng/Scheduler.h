@@ -20,8 +20,7 @@ namespace eng {
 
 class Scheduler {
 public:
-    void schedule(Node* target, TimerCallback cb, double interval, unsigned repeat, double delay,
-                  bool paused);
+    void schedule(Node* target, TimerCallback cb, double interval, unsigned repeat, double delay, bool paused);
     void unschedule(Node* target, TimerCallback cb);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, TimerCallback cb) const;
@@ -34,7 +33,7 @@ public:
     void beginFrame(std::uint64_t frame) { currentFrame_ = frame; }
     // Advances every timer by dt.
     void update(double dt);
-    std::size_t timerCount() const;  // live timers, for leak checks
+    std::size_t timerCount() const;                       // live timers, for leak checks
     std::size_t timerCountFor(const Node* target) const;  // that target's live timers
     void clear();
 

@@ -6,9 +6,9 @@ namespace eng {
 // One finger on the screen, in window pixels with y up.
 struct Touch {
     int id = 0;
-    Vec2 location;       // where it is now
-    Vec2 previous;       // where it was at the last event
-    Vec2 start;          // where it began
+    Vec2 location;  // where it is now
+    Vec2 previous;  // where it was at the last event
+    Vec2 start;     // where it began
     Vec2 getLocation() const { return location; }
 };
 

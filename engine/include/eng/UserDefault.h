@@ -92,7 +92,7 @@ private:
     std::set<std::string> knownKeys_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
-    bool keepFile_ = false;   // what is at path_ could not be read nor moved aside
+    bool keepFile_ = false;     // what is at path_ could not be read nor moved aside
     bool fileIsWhole_ = false;  // the file at path_ is a store read or written whole
     std::size_t flushes_ = 0;
     std::optional<Saved> saved_;

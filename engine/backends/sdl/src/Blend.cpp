@@ -18,9 +18,8 @@ SDL_BlendFactor toSdl(BlendFactor f) {
 
 SDL_BlendMode customBlendMode(BlendFunc blend) {
     // Colour as asked; alpha accumulates as in normal blending so the target stays opaque.
-    return SDL_ComposeCustomBlendMode(toSdl(blend.src), toSdl(blend.dst), SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(toSdl(blend.src), toSdl(blend.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_BlendMode nearestBuiltInBlendMode(BlendFunc blend) {

@@ -160,8 +160,8 @@ template <Mode M>
 void blendRowSse2(std::uint32_t* pixel, int count, const std::uint32_t* rowEnd, TexelWalk& walk, const Tint& tint,
                   const Target& target) {
     if constexpr (M == Mode::Alpha || M == Mode::Premultiplied) {
-        const __m128i tint16 = _mm_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b),
-                                             short(tint.a), short(tint.r), short(tint.g), short(tint.b));
+        const __m128i tint16 = _mm_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a),
+                                             short(tint.r), short(tint.g), short(tint.b));
         for (; count > 0 && rowEnd - pixel >= 4; count -= 4, pixel += 4) {
             std::uint32_t t[4] = {};
             for (int k = 0; k < std::min(count, 4); ++k) t[k] = walk.next();

@@ -92,7 +92,8 @@ struct MixerAudio::Impl {
     }
     int heardCount(Mix_Chunk* sound) const {
         int n = 0;
-        for (int ch = 0; ch < int(voices.size()); ++ch) n += heard(ch) && (!sound || voices[std::size_t(ch)].sound == sound);
+        for (int ch = 0; ch < int(voices.size()); ++ch)
+            n += heard(ch) && (!sound || voices[std::size_t(ch)].sound == sound);
         return n;
     }
 

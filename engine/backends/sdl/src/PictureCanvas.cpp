@@ -236,8 +236,8 @@ private:
 // Runs `paint` with a painter on the locked canvas; false when the canvas
 // has a format that is not drawn here.
 template <class Paint>
-bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, BlendFunc blend,
-              CanvasPath path, Paint paint) {
+bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, BlendFunc blend, CanvasPath path,
+              Paint paint) {
     if (!isCanvasFormat(canvas->format->format)) return false;
     if (picture.isBlank()) return true;
     if (SDL_LockSurface(canvas) != 0) return false;
@@ -250,11 +250,11 @@ bool onCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& pi
 }  // namespace
 
 bool drawParticlesOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture,
-                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas,
-                           BlendFunc blend, CanvasPath path) {
+                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas, BlendFunc blend,
+                           CanvasPath path) {
     return onCanvas(canvas, clip, picture ? *picture : whiteTexel(), blend, path, [&](Painter& painter) {
-        const float scale =
-            std::max(std::hypot(nodeToCanvas.a, nodeToCanvas.b), std::hypot(nodeToCanvas.c, nodeToCanvas.d));
+        const float scale = std::max(std::hypot(nodeToCanvas.a, nodeToCanvas.b),
+                                     std::hypot(nodeToCanvas.c, nodeToCanvas.d));
         for (std::size_t i = 0; i < quads.size(); ++i) {
             if (i + 1 < quads.size()) painter.prefetch(quads[i + 1], nodeToCanvas, scale);
             painter.quad(quads[i], nodeToCanvas);

@@ -64,13 +64,12 @@ constexpr CanvasPath kFastestCanvasPath =
 // canvas's pixels (y down). A null picture draws plain coloured quads. False,
 // with nothing drawn, for a canvas of a format the canvas does not take.
 bool drawParticlesOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture* picture,
-                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas,
-                           BlendFunc blend, CanvasPath path = kFastestCanvasPath);
+                           const std::vector<ParticleQuad>& quads, const AffineTransform& nodeToCanvas, BlendFunc blend,
+                           CanvasPath path = kFastestCanvasPath);
 
 // The whole picture on the parallelogram with these corners (canvas pixels),
 // faded by `opacity`, with normal alpha blending.
 bool drawPictureOnCanvas(SDL_Surface* canvas, const SDL_Rect& clip, const CanvasPicture& picture, Vec2 topLeft,
-                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity,
-                         CanvasPath path = kFastestCanvasPath);
+                         Vec2 topRight, Vec2 bottomLeft, std::uint8_t opacity, CanvasPath path = kFastestCanvasPath);
 
 }  // namespace eng::sdl

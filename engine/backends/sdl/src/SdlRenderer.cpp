@@ -136,8 +136,8 @@ bool SdlRenderer::coversCanvas(const std::array<SDL_Vertex, 4>& upright) const {
     return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= float(canvas_->w) && bottomRight.y >= float(canvas_->h);
 }
 
-std::array<SDL_Vertex, 4> SdlRenderer::quad(const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour,
-                                            float u0, float u1, float vBottom, float vTop) const {
+std::array<SDL_Vertex, 4> SdlRenderer::quad(const AffineTransform& nodeToWorld, Rect rect, SDL_Color colour, float u0,
+                                            float u1, float vBottom, float vTop) const {
     std::array<SDL_Vertex, 4> vertices;
     auto c = corners(rect, u0, u1, vBottom, vTop);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -278,8 +278,8 @@ void SdlRenderer::drawParticles(const Texture* texture, const std::vector<Partic
         const CanvasPicture* image = texture ? canvasPicture(texture->path()) : nullptr;
         SDL_RenderFlush(target_);  // what SDL has queued lies underneath
         // World (y up) to the target's pixels (y down), then onto the canvas.
-        const AffineTransform worldToCanvas{canvasScale_.x, 0, 0, -canvasScale_.y, canvasOrigin_.x,
-                                            canvasOrigin_.y + height_ * canvasScale_.y};
+        const AffineTransform worldToCanvas{
+            canvasScale_.x, 0, 0, -canvasScale_.y, canvasOrigin_.x, canvasOrigin_.y + height_ * canvasScale_.y};
         if (drawParticlesOnCanvas(canvas_, canvasClip_, image, quads, worldToCanvas.concat(nodeToWorld), blend)) return;
     }
     SDL_Texture* t = texture ? picture(texture->path()) : nullptr;

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "eng/Renderer.h"
 #include "PictureCanvas.h"
+#include "eng/Renderer.h"
 
 namespace eng::sdl {
 
@@ -54,7 +54,9 @@ private:
     // Finds this frame's canvas and where the target's pixels fall on it.
     void findCanvas();
     // A point of the target (SDL's logical pixels) on the canvas.
-    Vec2 onCanvas(Vec2 target) const { return {canvasOrigin_.x + target.x * canvasScale_.x, canvasOrigin_.y + target.y * canvasScale_.y}; }
+    Vec2 onCanvas(Vec2 target) const {
+        return {canvasOrigin_.x + target.x * canvasScale_.x, canvasOrigin_.y + target.y * canvasScale_.y};
+    }
     // An upright quad (target pixels) that hides the whole canvas.
     bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
     TextImage& textImage(const std::string& text, const std::string& font, int pixelSize);
@@ -79,7 +81,7 @@ private:
     bool clearPending_ = false;
     float height_ = 0;
     std::uint64_t frame_ = 0;
-    std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read
+    std::map<std::string, SDL_Texture*> pictures_;                        // null: the file could not be read
     std::map<std::string, std::optional<CanvasPicture>> canvasPictures_;  // pictures the canvas draws
     std::map<TextKey, TextImage> texts_;
 };

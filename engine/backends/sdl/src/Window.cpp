@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "SdlRenderer.h"
-#include "eng/Log.h"
 #include "SdlSubsystems.h"
 #include "VisibleDriver.h"
 #include "WindowRenderer.h"
+#include "eng/Log.h"
 #include "eng_sdl/InputTranslator.h"
 
 namespace eng::sdl {
@@ -161,7 +161,8 @@ std::optional<RgbaImage> Window::readFrame() {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetViewport(impl_->sdlRenderer, &viewport);
     SDL_RenderGetScale(impl_->sdlRenderer, &scaleX, &scaleY);
-    const int width = int(std::lround(float(viewport.w) * scaleX)), height = int(std::lround(float(viewport.h) * scaleY));
+    const int width = int(std::lround(float(viewport.w) * scaleX)),
+              height = int(std::lround(float(viewport.h) * scaleY));
     if (width <= 0 || height <= 0) return std::nullopt;
     RgbaImage frame(width, height);
     if (SDL_RenderReadPixels(impl_->sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * 4) != 0)

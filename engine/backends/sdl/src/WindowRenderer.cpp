@@ -49,12 +49,8 @@ SDL_Renderer* software(SDL_Window* window) {
 SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice, std::string& error) {
     SDL_Renderer* renderer = nullptr;
     switch (choice) {
-        case RendererChoice::Gl:
-            renderer = accelerated(window);
-            break;
-        case RendererChoice::Canvas:
-            renderer = software(window);
-            break;
+        case RendererChoice::Gl: renderer = accelerated(window); break;
+        case RendererChoice::Canvas: renderer = software(window); break;
         case RendererChoice::Auto:
             if (hasRenderNode()) renderer = accelerated(window);
             if (renderer && glIsSoftware(renderer)) {

@@ -48,9 +48,9 @@ private:
     };
     const int channels_;
     bool started_ = false;  // the main thread's alone
-    std::mutex mutex_;  // guards what follows; SDL_mixer is only called under it
+    std::mutex mutex_;      // guards what follows; SDL_mixer is only called under it
     std::unique_ptr<MixerAudio> device_;
-    std::optional<Music> music_;  // asked for before the device opened
+    std::optional<Music> music_;    // asked for before the device opened
     SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps for the thread when it ends
 };
 

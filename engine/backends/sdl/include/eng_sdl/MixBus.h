@@ -50,8 +50,8 @@ private:
     int fadeFrames_;
     std::unique_ptr<Voice[]> voices_;
     int voiceCount_;
-    std::vector<float> sum_;  // this block's voices
-    std::vector<float> mix_;  // this block's output before limiting
+    std::vector<float> sum_;   // this block's voices
+    std::vector<float> mix_;   // this block's output before limiting
     std::vector<float> last_;  // the last output frame before limiting
     std::atomic<unsigned> jumps_{0};
     unsigned jumpsSeen_ = 0;

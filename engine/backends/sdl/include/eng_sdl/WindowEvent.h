@@ -6,16 +6,16 @@ namespace eng::sdl {
 
 struct WindowEvent {
     enum class Kind {
-        Quit,          // the window was closed
-        Background,    // minimised or hidden
-        Foreground,    // restored or shown again
+        Quit,        // the window was closed
+        Background,  // minimised or hidden
+        Foreground,  // restored or shown again
         TouchBegan,
         TouchMoved,
         TouchEnded,
         TouchCancelled,
-        DeviceReset,   // the renderer lost its textures and made them again
-        FocusLost,     // another window took the keyboard focus
-        FocusGained,   // the window has the keyboard focus again
+        DeviceReset,  // the renderer lost its textures and made them again
+        FocusLost,    // another window took the keyboard focus
+        FocusGained,  // the window has the keyboard focus again
     };
     Kind kind;
     Vec2 location;  // touches: surface pixels, y up
