@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "OptionReader.h"
 #include "stages/Pace.h"
 
 // What draws the window: chosen by the machine, SDL's GL renderer, or our software canvas.
@@ -28,12 +29,7 @@ struct Options {
     bool verbose = false;         // every log line on standard error too, not only problems
 };
 
-struct ParsedOptions {
-    enum class Outcome { Run, Help, Version, Error };
-    Outcome outcome = Outcome::Run;
-    Options options;
-    std::string error;  // with Outcome::Error: what is wrong, naming the option
-};
+using ParsedOptions = CommandLine<Options>;
 
 // Parses the arguments after the program name. Checks every value and the
 // combinations (--headless needs --script); touches no file.

@@ -54,7 +54,7 @@ TEST(BotProgramTest, TheSameSeedPlaysTheSameRun) {
 TEST(BotProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
     BotRunResult r = runBot({"--policy", "perfect", "--stages", "many"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_THAT(r.err, HasSubstr("'--stages': 'many'"));
+    EXPECT_THAT(r.err, HasSubstr("--stages: 'many' is not a whole number"));
     EXPECT_EQ(r.out, "");
 }
 

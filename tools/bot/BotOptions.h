@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "OptionReader.h"
 #include "stages/Pace.h"
 
 enum class PolicyKind { Perfect, Idle, Random, Mixed };
@@ -18,12 +19,7 @@ struct BotOptions {
     Pace pace = Pace::Normal;  // the stages' pace
 };
 
-struct ParsedBotOptions {
-    enum class Outcome { Run, Help, Error };
-    Outcome outcome = Outcome::Run;
-    BotOptions options;
-    std::string error;  // with Outcome::Error: what is wrong, naming the option
-};
+using ParsedBotOptions = CommandLine<BotOptions>;
 
 // Parses the arguments after the program name; --policy and --stages are required.
 ParsedBotOptions parseBotOptions(const std::vector<std::string>& args);
