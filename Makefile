@@ -154,7 +154,7 @@ web-serve: web web-test-deps
 # In Debian's chromium, beside the desktop program's pictures of the same moments.
 web-test: game web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
-	  node --test --test-reporter=spec
+	  node --test --test-reporter=tap
 web-bench: web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) node bench.mjs
 
