@@ -22,16 +22,6 @@ double secondsNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::optional<eng::TouchPhase> touchPhase(WindowEvent::Kind kind) {
-    switch (kind) {
-        case WindowEvent::Kind::TouchBegan: return eng::TouchPhase::Began;
-        case WindowEvent::Kind::TouchMoved: return eng::TouchPhase::Moved;
-        case WindowEvent::Kind::TouchEnded: return eng::TouchPhase::Ended;
-        case WindowEvent::Kind::TouchCancelled: return eng::TouchPhase::Cancelled;
-        default: return std::nullopt;
-    }
-}
-
 // The session as the window plays it: frames are stepped here and drawn by
 // the loop, and when the drawing surface is made again the window's renderer
 // reloads what it held.

@@ -21,16 +21,6 @@ constexpr auto kWebGl = eng::sdl::RendererChoice::Gl;
 
 double secondsNow() { return emscripten_get_now() / 1000.0; }
 
-std::optional<eng::TouchPhase> touchPhase(WindowEvent::Kind kind) {
-    switch (kind) {
-        case WindowEvent::Kind::TouchBegan: return eng::TouchPhase::Began;
-        case WindowEvent::Kind::TouchMoved: return eng::TouchPhase::Moved;
-        case WindowEvent::Kind::TouchEnded: return eng::TouchPhase::Ended;
-        case WindowEvent::Kind::TouchCancelled: return eng::TouchPhase::Cancelled;
-        default: return std::nullopt;
-    }
-}
-
 // Keeping the default action of a lost-context event would stop the browser
 // from ever restoring the context.
 EM_BOOL onContextLost(int, const void*, void* loop) {

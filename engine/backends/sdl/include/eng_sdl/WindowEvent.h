@@ -1,5 +1,8 @@
 #pragma once
 // What the desktop window tells the game: its single touch and its comings and goings.
+#include <optional>
+
+#include "eng/Director.h"
 #include "eng/Geometry.h"
 
 namespace eng::sdl {
@@ -20,5 +23,16 @@ struct WindowEvent {
     Kind kind;
     Vec2 location;  // touches: surface pixels, y up
 };
+
+// The touch phase a window event stands for; nothing for the other events.
+inline std::optional<TouchPhase> touchPhase(WindowEvent::Kind kind) {
+    switch (kind) {
+        case WindowEvent::Kind::TouchBegan: return TouchPhase::Began;
+        case WindowEvent::Kind::TouchMoved: return TouchPhase::Moved;
+        case WindowEvent::Kind::TouchEnded: return TouchPhase::Ended;
+        case WindowEvent::Kind::TouchCancelled: return TouchPhase::Cancelled;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace eng::sdl
