@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "gate/LinkInFront.h"
-#include "layout/Utils.h"
+#include "layout/Building.h"
 #include "state/GameConf.h"
 
 namespace {
@@ -22,6 +22,16 @@ constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
 constexpr float kQuestionSize = 27;
 constexpr float kSlotSize = 44;
 constexpr float kWaitTick = 0.1f;
+constexpr int kPanelZ = 1, kLabelZ = 2, kMenuZ = 3;
+
+// Each digit's key: its picture, then the picture while pressed.
+constexpr const char* kKeyPictures[10][2] = {
+    {"gate_key0-1.png", "gate_key0-2.png"}, {"gate_key1-1.png", "gate_key1-2.png"},
+    {"gate_key2-1.png", "gate_key2-2.png"}, {"gate_key3-1.png", "gate_key3-2.png"},
+    {"gate_key4-1.png", "gate_key4-2.png"}, {"gate_key5-1.png", "gate_key5-2.png"},
+    {"gate_key6-1.png", "gate_key6-2.png"}, {"gate_key7-1.png", "gate_key7-2.png"},
+    {"gate_key8-1.png", "gate_key8-2.png"}, {"gate_key9-1.png", "gate_key9-2.png"},
+};
 
 struct GateState {
     GrownUpsGate* shown = nullptr;
@@ -46,7 +56,7 @@ std::uint64_t nextSeed() {
 eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, float size) {
     auto label = eng::LabelTTF::create("", "Helvetica", Utils::getHeight(size));
     label->setPosition(Utils::makeMultiresolutionPoints(designPoint));
-    parent->addChild(label, 2);
+    parent->addChild(label, kLabelZ);
     return label;
 }
 
@@ -78,10 +88,7 @@ bool GrownUpsGate::init() {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
 
-    auto panel = eng::Sprite::create("gate_panel.png");
-    Utils::makeMultiResolution(panel.get());
-    panel->setPosition(Utils::makeMultiresolutionPoints(kPanelPoint));
-    addChild(panel, 1);
+    addDesignSprite(this, "gate_panel.png", kPanelPoint, kPanelZ);
     questionLabel_ = addLabel(this, {kMiddleX, kQuestionY}, kQuestionSize);
     for (int k = 0; k < GateQuestion::kDigits; ++k) {
         float x = kMiddleX + (k - (GateQuestion::kDigits - 1) / 2.0f) * kSlotSpacing;
@@ -103,31 +110,20 @@ bool GrownUpsGate::init() {
 void GrownUpsGate::makeKeys() {
     std::vector<eng::RefPtr<eng::MenuItem>> items;
     for (int digit = 0; digit < 10; ++digit) {
-        std::string stem = "gate_key" + std::to_string(digit);
-        auto key = eng::MenuItemImage::create(stem + "-1.png", stem + "-2.png", this, &GrownUpsGate::keyPressed);
-        key->setTag(digit);
-        Utils::makeMultiResolution(key.get());
         // 1 2 3 4 5 over 6 7 8 9 0, as on a phone's number row.
         int place = (digit + 9) % 10;
-        key->setPosition(
-            Utils::makeMultiresolutionPoints({kMiddleX + (place % 5 - 2) * kKeySpacing, kKeyRowsY[place / 5]}));
-        items.push_back(key);
+        eng::Vec2 point{kMiddleX + (place % 5 - 2) * kKeySpacing, kKeyRowsY[place / 5]};
+        items.push_back(designButton(kKeyPictures[digit][0], kKeyPictures[digit][1], this, &GrownUpsGate::keyPressed,
+                                     point, digit));
     }
-    keys_ = eng::Menu::create(std::move(items));
+    keys_ = addDesignMenu(this, std::move(items), kMenuZ);
     keys_->setTouchPriority(kKeysTouchPriority);
-    keys_->setPosition(0, 0);
-    addChild(keys_, 3);
 }
 
 void GrownUpsGate::makeBack() {
-    auto back = eng::MenuItemImage::create("gate_back-1.png", "gate_back-2.png", this, &GrownUpsGate::backPressed);
-    back->setTag(kBackTag);
-    Utils::makeMultiResolution(back.get());
-    back->setPosition(Utils::makeMultiresolutionPoints(kBackPoint));
-    auto menu = eng::Menu::create({eng::RefPtr<eng::MenuItem>(back)});
-    menu->setTouchPriority(kKeysTouchPriority);
-    menu->setPosition(0, 0);
-    addChild(menu, 3);
+    auto back = designButton("gate_back-1.png", "gate_back-2.png", this, &GrownUpsGate::backPressed, kBackPoint,
+                             kBackTag);
+    addDesignMenu(this, {back}, kMenuZ)->setTouchPriority(kKeysTouchPriority);
 }
 
 bool GrownUpsGate::waiting() const { return now() < state().keysFrom; }

@@ -20,3 +20,10 @@ void placeDesignItem(eng::MenuItem* item, eng::Vec2 designPoint, int tag) {
     item->setTag(tag);
     item->setPosition(Utils::makeMultiresolutionPoints(designPoint));
 }
+
+eng::RefPtr<eng::Menu> addDesignMenu(eng::Node* parent, std::vector<eng::RefPtr<eng::MenuItem>> items, int z) {
+    auto menu = eng::Menu::create(std::move(items));
+    menu->setPosition(0, 0);
+    parent->addChild(menu, z);
+    return menu;
+}

@@ -2,6 +2,8 @@
 // How the game builds its screens, spelled once: pictures and buttons scaled
 // to the screen with Utils::makeMultiResolution and placed at a design point,
 // and the static create() and scene() of every layer.
+#include <vector>
+
 #include "eng/Engine.h"
 #include "layout/Utils.h"
 
@@ -22,6 +24,10 @@ eng::RefPtr<eng::MenuItem> designButton(const char* normal, const char* selected
     placeDesignItem(item.get(), designPoint, tag);
     return item;
 }
+
+// A menu of items already placed at their design points (the menu itself at
+// the origin), added to `parent` at z.
+eng::RefPtr<eng::Menu> addDesignMenu(eng::Node* parent, std::vector<eng::RefPtr<eng::MenuItem>> items, int z);
 
 // create(): constructs and initialises the layer; null when init fails.
 #define LOORUSH_LAYER_CREATE(Class)            \

@@ -25,10 +25,7 @@ void Dialog::makeMenu() {
         return designButton(button.normalImage, button.selectedImage, this, &Dialog::menuCloseCallback,
                             button.designPoint, tag);
     };
-    auto menu = eng::Menu::create({makeItem(look_.first, 1), makeItem(look_.second, 2)});
-    menu->setTouchPriority(kMenuTouchPriority);
-    menu->setPosition(0, 0);
-    addChild(menu, 2);
+    addDesignMenu(this, {makeItem(look_.first, 1), makeItem(look_.second, 2)}, 2)->setTouchPriority(kMenuTouchPriority);
 }
 
 void Dialog::onEnterTransitionDidFinish() {

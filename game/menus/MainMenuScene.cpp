@@ -57,9 +57,8 @@ bool MainMenuScene::init() {
 
 void MainMenuScene::createMenu() {
     auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
-        eng::RefPtr<eng::MenuItem> item = eng::MenuItemImage::create(normal, selected, this,
-                                                                     &MainMenuScene::buttonClick);
-        setUpItem(item.get(), tag, designPoint);
+        auto item = designButton(normal, selected, this, &MainMenuScene::buttonClick, designPoint, tag);
+        CustomNodeAnimation::swingAnimation(item.get());
         return item;
     };
     auto playItem = button("btnPlay1.png", "btnPlay2.png", kPlay, {520, 280});
@@ -67,9 +66,7 @@ void MainMenuScene::createMenu() {
     moreGamesItem_ = button("btnMoreGames1.png", "btnMoreGames2.png", kMoreGames, {170, 345});
     exitItem_ = button("btnExit1.png", "btnExit2.png", kExit, {170, 125});
 
-    menu_ = eng::Menu::create({moreGamesItem_, feedbackItem_, playItem, exitItem_});
-    menu_->setPosition(0, 0);
-    addChild(menu_, kMenuZ);
+    menu_ = addDesignMenu(this, {moreGamesItem_, feedbackItem_, playItem, exitItem_}, kMenuZ);
     createSoundsMenu();
 }
 

@@ -71,10 +71,8 @@ void ResultLayer::createUI() {
     auto next = designButton("btnNextScene1.png", "btnNextScene2.png", this, &ResultLayer::buttonClick, {815, 640},
                              kNext);
     CustomNodeAnimation::growShrinkAnimationOnNode(next.get());
-    nextMenu_ = eng::Menu::create({next});
-    nextMenu_->setPosition(0, 0);
+    nextMenu_ = addDesignMenu(this, {next}, kMenuZ);
     nextMenu_->setVisible(false);
-    addChild(nextMenu_, kMenuZ);
 
     if (prefs->lives != 0) scheduleOnce(&ResultLayer::showLives, kShowLivesDelay);
 
@@ -197,10 +195,10 @@ void ResultLayer::createMenu() {
     auto button = [this](const char* normal, const char* selected, int tag, eng::Vec2 designPoint) {
         return designButton(normal, selected, this, &ResultLayer::buttonClick, designPoint, tag);
     };
-    auto menu = eng::Menu::create({button("btnReplay1.png", "btnReplay2.png", kReplay, {365, 40}),
-                                   button("btnHome1.png", "btnHome2.png", kHome, {715, 40})});
-    menu->setPosition(0, 0);
-    addChild(menu, kMenuZ);
+    addDesignMenu(this,
+                  {button("btnReplay1.png", "btnReplay2.png", kReplay, {365, 40}),
+                   button("btnHome1.png", "btnHome2.png", kHome, {715, 40})},
+                  kMenuZ);
 }
 
 void ResultLayer::buttonClick(eng::Node* sender) {
