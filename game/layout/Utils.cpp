@@ -1,8 +1,5 @@
 #include "layout/Utils.h"
 
-#include <string>
-#include <vector>
-
 namespace {
 constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
@@ -46,10 +43,8 @@ void Utils::makeFullSize(eng::Node* node) {
     if (box.height != 0) node->setScaleY(win.height / box.height);
 }
 
-eng::RefPtr<eng::Animate> Utils::createAnimateFromOne(int count, float delay, const char* prefix) {
-    std::vector<eng::RefPtr<eng::Texture>> frames;
-    for (int i = 1; i <= count; ++i) {
-        frames.push_back(eng::TextureCache::instance().addImage(std::string(prefix) + std::to_string(i) + ".png"));
-    }
-    return eng::Animate::create(eng::Animation::create(std::move(frames), delay));
+eng::RefPtr<eng::Animate> Utils::createAnimate(const std::vector<std::string>& frames, float delay) {
+    std::vector<eng::RefPtr<eng::Texture>> textures;
+    for (const std::string& frame : frames) textures.push_back(eng::TextureCache::instance().addImage(frame));
+    return eng::Animate::create(eng::Animation::create(std::move(textures), delay));
 }

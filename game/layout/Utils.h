@@ -1,7 +1,9 @@
 #pragma once
 // Maps the 1024 x 768 design space onto the window (a plain stretch) and
-// builds frame animations from numbered images.
+// builds frame animations.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "eng/Engine.h"
 
@@ -12,6 +14,6 @@ public:
     static eng::Vec2 makeMultiresolutionPoints(eng::Vec2 designPoint);
     static std::pair<float, float> makeMultiResolution(eng::Node* node);
     static void makeFullSize(eng::Node* node);
-    // Frames "<prefix>1.png" ... "<prefix><count>.png", `delay` seconds each, played once.
-    static eng::RefPtr<eng::Animate> createAnimateFromOne(int count, float delay, const char* prefix);
+    // These pictures in turn, `delay` seconds each, played once.
+    static eng::RefPtr<eng::Animate> createAnimate(const std::vector<std::string>& frames, float delay);
 };

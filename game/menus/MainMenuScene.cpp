@@ -48,7 +48,8 @@ bool MainMenuScene::init() {
     CustomNodeAnimation::growShrinkAnimationOnNode(logo.get());
     for (const Decoration& light : kLights) addDecoration(light);
     auto fan = addDecoration({"mm_fan1.png", {700, 650}, 0});
-    fan->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(4, 0.1f, "mm_fan")));
+    fan->runAction(eng::RepeatForever::create(
+        Utils::createAnimate({"mm_fan1.png", "mm_fan2.png", "mm_fan3.png", "mm_fan4.png"}, 0.1f)));
 
     createMenu();
     animateParticles();

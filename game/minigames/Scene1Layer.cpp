@@ -10,6 +10,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 1,
+    .backgroundImage = "sc1_bg.png",
     .instructionImage = "sc1_washText.png",
 };
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 2,
+    .backgroundImage = "sc2_bg.png",
     .instructionImage = "sc2_unrollText.png",
     .barAndFrameSwapped = true,
 };

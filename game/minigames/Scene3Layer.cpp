@@ -1,7 +1,6 @@
 #include "minigames/Scene3Layer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
@@ -10,12 +9,15 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 3,
+    .backgroundImage = "sc3_bg.png",
     .instructionImage = "sc3_KillInsectText.png",
     .shrinkUnmapped = true,
 };
 
 constexpr eng::Vec2 kInsectPlaces[Scene3Layer::kInsects] = {{350, 384}, {425, 500}, {600, 520},
                                                             {660, 410}, {420, 240}, {600, 240}};
+constexpr const char* kInsectImages[Scene3Layer::kInsects] = {"sc3_insect1.png", "sc3_insect2.png", "sc3_insect3.png",
+                                                              "sc3_insect4.png", "sc3_insect5.png", "sc3_insect6.png"};
 constexpr int kInsectZ = 10;
 constexpr int kCloudZ = 20;
 constexpr int kBottleZ = 30;
@@ -28,14 +30,13 @@ Scene3Layer::Scene3Layer() : StageLayer(kTraits) {}
 
 void Scene3Layer::addAfterTimerBar() {
     for (int k = 0; k < kInsects; ++k) {
-        char image[32];
-        std::snprintf(image, sizeof image, "sc3_insect%d.png", k + 1);
-        insects_[k] = addDesignSprite(this, image, kInsectPlaces[k], kInsectZ);
+        insects_[k] = addDesignSprite(this, kInsectImages[k], kInsectPlaces[k], kInsectZ);
         CustomNodeAnimation::growShrinkAnimationOnNode(insects_[k].get());
     }
     cloud_ = addDesignSprite(this, "sc3_spray1.png", {800, 475}, kCloudZ);
     cloud_->setVisible(false);
-    cloud_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(3, 0.1f, "sc3_spray")));
+    cloud_->runAction(
+        eng::RepeatForever::create(Utils::createAnimate({"sc3_spray1.png", "sc3_spray2.png", "sc3_spray3.png"}, 0.1f)));
     bottle_ = addDesignSprite(this, "sc3_sprayBottle.png", {912, 384}, kBottleZ);
     spraySound_ = LoopingSound::addTo(this, "Spray.wav", kSoundRestart);
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 4,
+    .backgroundImage = "sc4_bg.png",
     .instructionImage = "sc4_openEmptyDoorText.png",
     .backgroundZ = 0,
     .frameZ = 1900,

@@ -7,6 +7,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 5,
+    .backgroundImage = "sc5_bg.png",
     .instructionImage = "sc5_smashText.png",
     .timeOutClearsLastStageWon = true,
     .timeOutResultZ = 2000,

@@ -9,6 +9,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 6,
+    .backgroundImage = "sc6_bg.png",
     .instructionImage = "sc6_dryText.png",
 };
 
@@ -29,7 +30,8 @@ void Scene6Layer::addAfterTimerBar() {
     drying_.setPictures(dryHands_.get(), wetHands_.get());
     hotAirAnimated_ = addDesignSprite(this, "sc6_hotAir1.png", kHotAir, 22);
     hotAirAnimated_->setVisible(false);
-    hotAirAnimated_->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, "sc6_hotAir")));
+    hotAirAnimated_->runAction(
+        eng::RepeatForever::create(Utils::createAnimate({"sc6_hotAir1.png", "sc6_hotAir2.png"}, 0.1f)));
     // Added later at the same z, so it is drawn above the animated stream.
     hotAirStill_ = addDesignSprite(this, "sc6_hotAir2.png", kHotAir, 22);
 

@@ -1,6 +1,5 @@
 #include "minigames/Scene7Layer.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "fx/CustomNodeAnimation.h"
@@ -11,6 +10,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 7,
+    .backgroundImage = "sc7_bg.png",
     .instructionImage = "hintHandImage.png",
     .instructionPosition = {400, 384},
     .instructionRotation = -120,
@@ -19,6 +19,8 @@ constexpr StageTraits kTraits{
 
 constexpr eng::Vec2 kToilet{394, 255};
 constexpr eng::Vec2 kInsectPlace{350, 610};
+constexpr const char* kInsectImages[5] = {"sc7_insect1.png", "sc7_insect2.png", "sc7_insect3.png", "sc7_insect4.png",
+                                          "sc7_insect5.png"};
 constexpr float kSuckerSoundRestart = 1.0f;
 constexpr int kOrdinaryRubs = 70;  // more than this wins
 constexpr int kHarderRubs = 100;
@@ -34,15 +36,13 @@ void Scene7Layer::addBeforeTimerBar() {
     addDesignSprite(this, "sc7_innerToilet.png", kToilet, 10);
     addDesignSprite(this, "sc7_water.png", {241, 55}, 20);
     plunger_ = addDesignSprite(this, "sc7_sucker1.png", {285, 435}, 50);
-    plungerAnimation_ = Utils::createAnimateFromOne(2, 0.2f, "sc7_sucker");
+    plungerAnimation_ = Utils::createAnimate({"sc7_sucker1.png", "sc7_sucker2.png"}, 0.2f);
 
     wheel_ = addDesignSprite(this, "sc7_wheel.png", kInsectPlace, 59);
     wheel_->setVisible(false);
     wheel_->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.7, -300)));
     for (int i = 0; i < 5; ++i) {
-        char image[32];
-        std::snprintf(image, sizeof image, "sc7_insect%d.png", i + 1);
-        insects_[i] = addDesignSprite(this, image, kInsectPlace, 60);
+        insects_[i] = addDesignSprite(this, kInsectImages[i], kInsectPlace, 60);
         insects_[i]->setVisible(false);
     }
 

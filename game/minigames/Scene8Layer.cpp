@@ -12,6 +12,7 @@ namespace {
 
 constexpr StageTraits kTraits{
     .number = 8,
+    .backgroundImage = "sc8_bg.png",
     .instructionImage = "sc8_sortText.png",
     .timeOutClearsLastStageWon = true,
 };
@@ -28,15 +29,17 @@ Scene8Layer::Scene8Layer() : StageLayer(kTraits) {}
 void Scene8Layer::beforeSetUp() { HostBridge::send("showAdMob"); }
 
 void Scene8Layer::addBeforeTimerBar() {
-    auto addCharacter = [this](Character& c, const char* picturePrefix) {
-        c.sprite = addDesignSprite(this, (std::string(picturePrefix) + "1.png").c_str(), {0, 0}, kCharacterZ);
+    auto addCharacter = [this](Character& c, const std::vector<std::string>& frames) {
+        c.sprite = addDesignSprite(this, frames.front().c_str(), {0, 0}, kCharacterZ);
         c.sprite->setVisible(false);
-        c.sprite->runAction(eng::RepeatForever::create(Utils::createAnimateFromOne(2, 0.1f, picturePrefix)));
+        c.sprite->runAction(eng::RepeatForever::create(Utils::createAnimate(frames, 0.1f)));
     };
-    addCharacter(Male1, "sc8_maleCharacter");
-    addCharacter(Male11, "sc8_maleCharacter");
-    addCharacter(female1, "sc8_femaleCharacter");
-    addCharacter(female11, "sc8_femaleCharacter");
+    const std::vector<std::string> man = {"sc8_maleCharacter1.png", "sc8_maleCharacter2.png"};
+    const std::vector<std::string> woman = {"sc8_femaleCharacter1.png", "sc8_femaleCharacter2.png"};
+    addCharacter(Male1, man);
+    addCharacter(Male11, man);
+    addCharacter(female1, woman);
+    addCharacter(female11, woman);
 }
 
 void Scene8Layer::addAfterTimerBar() {

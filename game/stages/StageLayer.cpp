@@ -25,8 +25,7 @@ bool StageLayer::init() {
     eng::log("Scene %d init Called", traits_.number);
     beforeSetUp();
 
-    std::string background = "sc" + std::to_string(traits_.number) + "_bg.png";
-    addDesignBackground(this, background.c_str(), traits_.backgroundZ);
+    addDesignBackground(this, traits_.backgroundImage, traits_.backgroundZ);
     addBeforeInstruction();
 
     instruction_ = addDesignSprite(this, traits_.instructionImage, traits_.instructionPosition, 1000);

@@ -7,7 +7,8 @@
 #include "layout/Building.h"
 
 struct StageTraits {
-    int number = 1;                     // 1..8: log line, "scN_bg.png", own flag N-1
+    int number = 1;                     // 1..8: log line, own flag N-1
+    const char* backgroundImage = "";   // the full-screen picture behind everything
     const char* instructionImage = "";  // the text that flies across
     eng::Vec2 instructionPosition{1406, 384};
     float instructionRotation = 0;

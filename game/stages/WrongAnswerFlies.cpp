@@ -10,16 +10,16 @@ struct FlyPlace {
 };
 constexpr FlyPlace kFlies[3] = {{{512, 384}, 0.1f}, {{612, 384}, 0.2f}, {{412, 384}, 0.3f}};
 constexpr int kFlyZ = 100000;
-constexpr int kFlyPictures = 9;
+const std::vector<std::string> kFlyFrames = {"Fly1.png", "Fly2.png", "Fly3.png", "Fly4.png", "Fly5.png",
+                                             "Fly6.png", "Fly7.png", "Fly8.png", "Fly9.png"};
 
 }  // namespace
 
 void WrongAnswerFlies::addTo(eng::Node* stage) {
     for (int i = 0; i < 3; ++i) {
-        auto fly = addDesignSprite(stage, "Fly1.png", kFlies[i].designPoint, kFlyZ);
+        auto fly = addDesignSprite(stage, kFlyFrames.front().c_str(), kFlies[i].designPoint, kFlyZ);
         fly->setVisible(false);
-        fly->runAction(
-            eng::RepeatForever::create(Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, "Fly")));
+        fly->runAction(eng::RepeatForever::create(Utils::createAnimate(kFlyFrames, kFlies[i].secondsPerPicture)));
         flies_[i] = fly;
     }
 }

@@ -68,38 +68,49 @@ ScannedSource scanSource(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> assetNames(const ScannedSource& source) {
+namespace {
+
+const std::regex& wholeName() {
     static const std::regex name(R"([A-Za-z][A-Za-z0-9_-]*\.(png|wav))");
+    return name;
+}
+
+bool endsLikeAnAsset(const std::string& literal) { return literal.ends_with(".png") || literal.ends_with(".wav"); }
+
+}  // namespace
+
+std::vector<std::string> assetNames(const ScannedSource& source) {
     std::vector<std::string> out;
     for (const auto& literal : source.literals) {
-        if (std::regex_match(literal, name)) out.push_back(literal);
+        if (std::regex_match(literal, wholeName())) out.push_back(literal);
     }
     return out;
 }
 
-std::vector<AnimationCall> animationCalls(const ScannedSource& source) {
-    // The arguments: a count, a delay, a prefix; only literals can be checked here.
-    static const std::regex call(R"(createAnimateFromOne\s*\(\s*([^,()]+?)\s*,[^,()]*,\s*([^,()]+?)\s*\))");
-    static const std::regex number(R"(\d+)");
-    static const std::regex quoted(R"re("([^"\\]*)")re");
-    std::vector<AnimationCall> out;
-    for (std::sregex_iterator it(source.code.begin(), source.code.end(), call), end; it != end; ++it) {
-        AnimationCall c;
-        const std::string count = (*it)[1].str();
-        const std::string prefix = (*it)[2].str();
-        std::smatch m;
-        if (std::regex_match(count, number)) c.count = std::stoi(count);
-        if (std::regex_match(prefix, m, quoted)) c.prefix = m[1].str();
-        out.push_back(c);
+std::vector<std::string> partialAssetNames(const ScannedSource& source) {
+    std::vector<std::string> out;
+    for (const auto& literal : source.literals) {
+        if (endsLikeAnAsset(literal) && !std::regex_match(literal, wholeName())) out.push_back(literal);
     }
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> readSources(const std::string& folder) {
+std::vector<std::string> musicNames(const ScannedSource& source) {
+    static const std::regex call(R"re(playBackgroundMusic\s*\(\s*"([^"\\]*)")re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(source.code.begin(), source.code.end(), call), end; it != end; ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> readSources(const std::string& folder,
+                                                             const std::vector<std::string>& endings) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string name = entry.path().filename().string();
+        const bool wanted = std::any_of(endings.begin(), endings.end(),
+                                        [&](const std::string& e) { return name.ends_with(e); });
+        if (!entry.is_regular_file() || !wanted) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

@@ -12,20 +12,18 @@ struct ScannedSource {
 
 ScannedSource scanSource(const std::string& text);
 
-// Picture and sound file names among the literals: "name.png" and "name.wav". A literal
-// that does not start with a letter ("1.png", "_bg.png") is the tail of a name built at
-// run time, not a name.
+// Picture and sound file names among the literals: "name.png" and "name.wav".
 std::vector<std::string> assetNames(const ScannedSource& source);
 
-// A Utils::createAnimateFromOne(count, delay, "prefix") call; count is -1 and prefix empty
-// where the code passes a variable instead of a literal.
-struct AnimationCall {
-    int count = -1;
-    std::string prefix;
-};
-std::vector<AnimationCall> animationCalls(const ScannedSource& source);
+// Literals that end like a picture or a sound but are no whole name ("1.png",
+// "_bg.png", "sc3_insect%d.png"): the tail of a name built at run time.
+std::vector<std::string> partialAssetNames(const ScannedSource& source);
 
-// Every .cpp and .h file below a folder, as (path, contents).
-std::vector<std::pair<std::string, std::string>> readSources(const std::string& folder);
+// The names passed as literals to playBackgroundMusic: the tunes.
+std::vector<std::string> musicNames(const ScannedSource& source);
+
+// Every file below a folder whose name ends in one of `endings`, as (path, contents), by path.
+std::vector<std::pair<std::string, std::string>> readSources(const std::string& folder,
+                                                             const std::vector<std::string>& endings);
 
 }  // namespace assets

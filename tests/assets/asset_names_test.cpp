@@ -1,11 +1,14 @@
-// Every picture and sound that the game's code names is shipped, and nothing else is.
+// The asset folder holds exactly what the game names: every picture and sound
+// that the game's code names is shipped, every shipped file is named by the
+// game's code (or, for the browser page's own pictures, by the page), and the
+// code writes each name whole, so that reading it finds them all.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
-#include "AssetCatalogue.h"
+#include "ShippedAssets.h"
 #include "SourceScan.h"
 
 namespace fs = std::filesystem;
@@ -13,124 +16,106 @@ using namespace assets;
 
 namespace {
 
-std::set<std::string> filesIn(const std::string& folder, const std::string& extension) {
-    std::set<std::string> out;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == extension)
-            out.insert(entry.path().filename().string());
-    }
-    return out;
+std::vector<std::pair<std::string, std::string>> gameSources() {
+    return readSources(std::string(LOORUSH_SOURCE_DIR) + "/game", {".cpp", ".h"});
 }
 
-bool isShippedPicture(const std::string& name) { return fs::is_regular_file(imagePath(name)); }
-bool isShippedSound(const std::string& wav) { return fs::is_regular_file(soundPath(playedSoundFile(wav))); }
+// The browser page's files: its own pictures (icons, the goodbye screen) are named there.
+std::vector<std::pair<std::string, std::string>> pageFiles() {
+    return readSources(std::string(LOORUSH_SOURCE_DIR) + "/hosts/web/site", {".html", ".webmanifest", ".js", ".css"});
+}
 
-const FrameFamily* familyOf(const std::string& prefix) {
-    for (const auto& f : frameFamilies())
-        if (f.prefix == prefix) return &f;
-    return nullptr;
+// Every name the game's code writes, as the shipped file it stands for.
+std::set<std::string> filesTheGameNames() {
+    std::set<std::string> files;
+    for (const auto& [path, text] : gameSources()) {
+        for (const auto& name : assetNames(scanSource(text)))
+            files.insert(name.ends_with(".wav") ? playedSoundFile(name) : name);
+    }
+    return files;
+}
+
+bool namedByThePage(const std::string& file) {
+    for (const auto& [path, text] : pageFiles())
+        if (text.find(file) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
 
-TEST(SourceScan, FindsNamesInCodeOnly) {
+TEST(SourceScan, FindsWholeNamesInCodeOnly) {
     struct Case {
         const char* source;
         std::vector<std::string> names;
+        std::vector<std::string> partial;
     };
     const Case cases[] = {
-        {R"(addSprite("sc1_bg.png"); play("sound_Fail.wav");)", {"sc1_bg.png", "sound_Fail.wav"}},
-        {"// \"old.png\" is gone\nx(\"new.png\");", {"new.png"}},
-        {"/* \"a.png\"\n \"b.wav\" */ y(\"c.wav\");", {"c.wav"}},
-        {R"(s = prefix + "1.png"; t = "%s%i.png"; u = "Close-Button.png"; v = "_bg.png";)", {"Close-Button.png"}},
-        {R"(log("say \"hi.png\""); v = "Yes-1.png"; c = '"';)", {"Yes-1.png"}},
-        {R"(w = "sound_Shower.wav.bak"; z = "picture.jpg";)", {}},
+        {R"(addSprite("sc1_bg.png"); play("sound_Fail.wav");)", {"sc1_bg.png", "sound_Fail.wav"}, {}},
+        {"// \"old.png\" is gone\nx(\"new.png\");", {"new.png"}, {}},
+        {"/* \"a.png\"\n \"b.wav\" */ y(\"c.wav\");", {"c.wav"}, {}},
+        {R"(s = prefix + "1.png"; t = "%s%i.png"; u = "Close-Button.png"; v = "_bg.png";)",
+         {"Close-Button.png"},
+         {"1.png", "%s%i.png", "_bg.png"}},
+        {R"(a = "sc" + n + "_bg.png"; b = stem + "-1.png"; c = "sc3_insect%d.png"; d = ".wav";)",
+         {},
+         {"_bg.png", "-1.png", "sc3_insect%d.png", ".wav"}},
+        {R"(log("say \"hi.png\""); v = "Yes-1.png"; c = '"';)", {"Yes-1.png"}, {}},
+        {R"(w = "sound_Shower.wav.bak"; z = "picture.jpg";)", {}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(assetNames(scanSource(c.source)), c.names) << c.source;
+        const ScannedSource scanned = scanSource(c.source);
+        EXPECT_EQ(assetNames(scanned), c.names) << c.source;
+        EXPECT_EQ(partialAssetNames(scanned), c.partial) << c.source;
     }
 }
 
-TEST(SourceScan, ReadsAnimationCalls) {
-    const auto calls = animationCalls(
-        scanSource("a = Utils::createAnimateFromOne(4, 0.1f, \"mm_fan\");\n"
-                   "b = Utils::createAnimateFromOne(kFlyPictures, kFlies[i].secondsPerPicture, \"Fly\");\n"
-                   "c = Utils::createAnimateFromOne(2, 0.1f, picturePrefix);\n"
-                   "// d = Utils::createAnimateFromOne(7, 0.1f, \"gone\");\n"));
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].count, 4);
-    EXPECT_EQ(calls[0].prefix, "mm_fan");
-    EXPECT_EQ(calls[1].count, -1);
-    EXPECT_EQ(calls[1].prefix, "Fly");
-    EXPECT_EQ(calls[2].count, 2);
-    EXPECT_EQ(calls[2].prefix, "");
+TEST(SourceScan, FindsTheTunesPassedToTheMusicPlayer) {
+    const auto names = musicNames(
+        scanSource("GameConf::playBackgroundMusic(\"sound_MainMenu.wav\");\n"
+                   "GameConf::playEffectt(\"sound_Fail.wav\");\n"
+                   "// GameConf::playBackgroundMusic(\"gone.wav\");\n"
+                   "GameConf::playBackgroundMusic( \"sound_GamePlay.wav\" );\n"));
+    EXPECT_THAT(names, ::testing::ElementsAre("sound_MainMenu.wav", "sound_GamePlay.wav"));
+}
+
+TEST(AssetNames, TheGameCodeWritesEveryNameWhole) {
+    const auto sources = gameSources();
+    ASSERT_FALSE(sources.empty());
+    for (const auto& [path, text] : sources) {
+        EXPECT_THAT(partialAssetNames(scanSource(text)), ::testing::IsEmpty())
+            << path << " builds a picture or sound name at run time: write it whole, so the asset tests can read it";
+    }
 }
 
 TEST(AssetNames, EveryNameInTheGameCodeIsShipped) {
-    const auto sources = readSources(std::string(LOORUSH_SOURCE_DIR) + "/game");
-    ASSERT_FALSE(sources.empty());
-    size_t found = 0;
-    for (const auto& [path, text] : sources) {
-        for (const auto& name : assetNames(scanSource(text))) {
-            ++found;
-            if (name.ends_with(".png")) {
-                EXPECT_TRUE(isShippedPicture(name)) << path << " names " << name;
-            } else {
-                EXPECT_TRUE(isShippedSound(name)) << path << " plays " << name << " as " << playedSoundFile(name);
-            }
-        }
+    const auto named = filesTheGameNames();
+    ASSERT_GT(named.size(), 100u) << "the scan found too few names in the game's sources";
+    for (const auto& file : named) {
+        const std::string path = file.ends_with(".ogg") ? soundPath(file) : imagePath(file);
+        EXPECT_TRUE(fs::is_regular_file(path)) << "the game names " << file << ", which is not in the asset folder";
     }
-    EXPECT_GT(found, 0u) << "no picture or sound names found in the game's sources";
 }
 
-TEST(AssetNames, EveryAnimationInTheGameCodeHasItsFrames) {
-    for (const auto& [path, text] : readSources(std::string(LOORUSH_SOURCE_DIR) + "/game")) {
-        for (const auto& call : animationCalls(scanSource(text))) {
-            if (call.prefix.empty()) continue;  // a prefix from a variable: the frame families cover it
-            const FrameFamily* family = familyOf(call.prefix);
-            ASSERT_NE(family, nullptr) << path << " animates unknown frames " << call.prefix;
-            if (call.count >= 0) {
-                EXPECT_LE(call.count, family->count) << path << " animates " << call.prefix;
-            }
-            const int count = call.count >= 0 ? call.count : family->count;
-            for (int i = 1; i <= count; ++i) {
-                EXPECT_TRUE(isShippedPicture(call.prefix + std::to_string(i) + ".png")) << path;
-            }
+TEST(AssetNames, EveryShippedFileIsNamedByTheGameOrThePage) {
+    const auto named = filesTheGameNames();
+    for (const auto& files : {shippedPictures(), shippedSounds()}) {
+        ASSERT_FALSE(files.empty());
+        for (const auto& file : files) {
+            EXPECT_TRUE(named.count(file) || namedByThePage(file)) << "nothing names the shipped " << file;
         }
     }
 }
 
-TEST(AssetNames, EveryFrameOfEveryAnimationIsShipped) {
-    for (const auto& family : frameFamilies()) {
-        for (int i = 1; i <= family.count; ++i) {
-            const std::string name = family.prefix + std::to_string(i) + ".png";
-            EXPECT_TRUE(isShippedPicture(name)) << name;
-        }
-        // Numbering starts at 1: nothing loads frame 0 or one past the end.
-        EXPECT_FALSE(isShippedPicture(family.prefix + "0.png")) << family.prefix;
-        EXPECT_FALSE(isShippedPicture(family.prefix + std::to_string(family.count + 1) + ".png")) << family.prefix;
-    }
-}
-
-TEST(AssetNames, ThePicturesAreExactlyTheGamesPictures) {
-    const std::set<std::string> expected(pictureNames().begin(), pictureNames().end());
-    ASSERT_EQ(expected.size(), pictureNames().size()) << "a picture is listed twice";
-    const auto shipped = filesIn(std::string(LOORUSH_TEST_ASSET_DIR) + "/images", ".png");
-    for (const auto& name : expected) EXPECT_TRUE(shipped.count(name)) << "missing " << name;
-    for (const auto& name : shipped) EXPECT_TRUE(expected.count(name)) << "not used by the game: " << name;
-}
-
-TEST(AssetNames, TheSoundsAreExactlyTheGamesSounds) {
-    std::set<std::string> expected;
-    for (const auto& wav : soundNames()) expected.insert(playedSoundFile(wav));
-    ASSERT_EQ(expected.size(), soundNames().size()) << "a sound is listed twice";
-    const auto shipped = filesIn(std::string(LOORUSH_TEST_ASSET_DIR) + "/sounds", ".ogg");
-    for (const auto& name : expected) EXPECT_TRUE(shipped.count(name)) << "missing " << name;
-    for (const auto& name : shipped) EXPECT_TRUE(expected.count(name)) << "not used by the game: " << name;
+TEST(AssetNames, TheTunesAreShippedSounds) {
+    // The sound tests hold tunes and effects to different lengths and levels.
+    int tunes = 0;
+    for (const auto& file : shippedSounds()) tunes += isMusic(file);
+    EXPECT_GE(tunes, 1) << "no shipped sound is passed to playBackgroundMusic";
+    EXPECT_LT(tunes, int(shippedSounds().size())) << "every shipped sound counts as a tune";
 }
 
 TEST(AssetNames, EveryPictureHasItsSvgSource) {
-    for (const auto& name : pictureNames()) {
+    for (const auto& name : shippedPictures()) {
         const std::string svg = std::string(LOORUSH_TEST_ASSET_DIR) + "/images/svg/" + name.substr(0, name.size() - 4) +
                                 ".svg";
         EXPECT_TRUE(fs::is_regular_file(svg)) << svg;

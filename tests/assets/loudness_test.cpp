@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "AssetCatalogue.h"
 #include "Scenario.h"
+#include "ShippedAssets.h"
 
 using namespace assets;
 
@@ -44,8 +44,8 @@ Loudness measure(const std::string& path) {
 }  // namespace
 
 TEST(Loudness, EverySoundSitsAtItsLevelWithHeadroom) {
-    for (const auto& name : soundNames()) {
-        const Loudness l = measure(soundPath(playedSoundFile(name)));
+    for (const auto& name : shippedSounds()) {
+        const Loudness l = measure(soundPath(name));
         const double level = isMusic(name) ? kMusicLufs : kEffectLufs;
         EXPECT_LE(l.truePeak, kTruePeakCeiling) << name;
         EXPECT_LE(l.lufs, level + kTolerance) << name << " is too loud";

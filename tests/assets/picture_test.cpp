@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "AssetCatalogue.h"
+#include "ShippedAssets.h"
 
 using namespace assets;
 
@@ -147,7 +147,7 @@ bool isBackground(const std::string& name) {
 
 TEST(Pictures, ArePngsAndSpritesHaveAnAlphaChannel) {
     // Colour type 6 is RGBA; a background covers the whole screen and may be plain RGB (2).
-    for (const auto& name : pictureNames()) {
+    for (const auto& name : shippedPictures()) {
         const auto header = readPngHeader(imagePath(name));
         ASSERT_TRUE(header.valid) << name << " is not a PNG";
         if (isBackground(name)) {
@@ -193,7 +193,7 @@ TEST(Pictures, ThatReplaceEachOtherHaveOneSize) {
 TEST(Pictures, BackgroundsAreOpaqueAndSpritesAreNot) {
     // Backgrounds cover the screen; every other picture has its shape cut out. All show real
     // drawing: enough visible pixels and more than a couple of colours.
-    for (const auto& name : pictureNames()) {
+    for (const auto& name : shippedPictures()) {
         SDL_Surface* loaded = IMG_Load(imagePath(name).c_str());
         ASSERT_NE(loaded, nullptr) << name << ": " << IMG_GetError();
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "AssetCatalogue.h"
+#include "ShippedAssets.h"
 
 using namespace assets;
 

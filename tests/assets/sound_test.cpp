@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "AssetCatalogue.h"
+#include "ShippedAssets.h"
 
 using namespace assets;
 
@@ -40,11 +40,11 @@ protected:
         ASSERT_EQ(format_, AUDIO_S16SYS);
     }
 
-    static Decoded decode(const std::string& wavName) {
+    static Decoded decode(const std::string& file) {
         Decoded out;
-        Mix_Chunk* chunk = Mix_LoadWAV(soundPath(playedSoundFile(wavName)).c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(soundPath(file).c_str());
         if (!chunk) {
-            ADD_FAILURE() << wavName << ": " << Mix_GetError();
+            ADD_FAILURE() << file << ": " << Mix_GetError();
             return out;
         }
         const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
@@ -75,9 +75,9 @@ struct Timed {
     bool continuous;  // a steady sound (water, air) rather than a rhythm of steps or squelches
 };
 const Timed kTimed[] = {
-    {"sound_HandWash.wav", 1.0, true}, {"sound_Shower.wav", 0.5, true},    {"sound_TissueUnroll.wav", 1.0, true},
-    {"Spray.wav", 1.0, true},          {"sound_DoorsMove.wav", 0.4, true}, {"sound_CockroachMove.wav", 4.0, false},
-    {"sound_Dryer.wav", 6.0, true},    {"sound_Sucker.wav", 1.0, false},   {"sound_CharacterWalk.wav", 0.5, false},
+    {"sound_HandWash.ogg", 1.0, true}, {"sound_Shower.ogg", 0.5, true},    {"sound_TissueUnroll.ogg", 1.0, true},
+    {"Spray.ogg", 1.0, true},          {"sound_DoorsMove.ogg", 0.4, true}, {"sound_CockroachMove.ogg", 4.0, false},
+    {"sound_Dryer.ogg", 6.0, true},    {"sound_Sucker.ogg", 1.0, false},   {"sound_CharacterWalk.ogg", 0.5, false},
 };
 
 bool isTimed(const std::string& name) {
@@ -87,7 +87,7 @@ bool isTimed(const std::string& name) {
 }  // namespace
 
 TEST_F(Sounds, EveryOneDecodesAndIsAudibleWithoutClipping) {
-    for (const auto& name : soundNames()) {
+    for (const auto& name : shippedSounds()) {
         const Decoded d = decode(name);
         ASSERT_FALSE(d.left.empty()) << name;
         const auto peak = std::abs(int(*std::max_element(d.left.begin(), d.left.end(), [](int16_t a, int16_t b) {
@@ -115,7 +115,7 @@ TEST_F(Sounds, TimedSoundsLastAsLongAsTheirRestartInterval) {
 }
 
 TEST_F(Sounds, OneShotEffectsAreShort) {
-    for (const auto& name : soundNames()) {
+    for (const auto& name : shippedSounds()) {
         if (isMusic(name) || isTimed(name)) continue;
         const Decoded d = decode(name);
         EXPECT_GT(d.seconds, 0.05) << name;
@@ -124,7 +124,7 @@ TEST_F(Sounds, OneShotEffectsAreShort) {
 }
 
 TEST_F(Sounds, MusicLoopsLastLongEnoughAndJoinWithoutAClick) {
-    for (const auto& name : soundNames()) {
+    for (const auto& name : shippedSounds()) {
         if (!isMusic(name)) continue;
         const Decoded d = decode(name);
         EXPECT_GE(d.seconds, 15.0) << name;

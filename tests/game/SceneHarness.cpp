@@ -3,9 +3,7 @@
 #include <jansson.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameReset.h"
 #include "bridge/HostBridge.h"
@@ -24,102 +22,9 @@ public:
     void resumeMusic() override {}
 };
 
-constexpr const char* kGameSounds[] = {
-    "sound_ButtonClick.ogg",
-    "ButtonClick.ogg",
-    "sound_MainMenu.ogg",
-    "sound_GamePlay.ogg",
-    "sound_GameOver.ogg",
-    "sound_Success.ogg",
-    "sound_Completed.ogg",
-    "sound_Failed.ogg",
-    "sound_HandWash.ogg",
-    "sound_Shower.ogg",
-    // the mini-games'
-    "sound_TissueUnroll.ogg",
-    "Spray.ogg",
-    "sound_DoorsMove.ogg",
-    "sound_Fail.ogg",
-    "sound_CockroachMove.ogg",
-    "sound_CockroachKilled.ogg",
-    "sound_Dryer.ogg",
-    "sound_Sucker.ogg",
-    "sound_InsectAppear.ogg",
-    "sound_CharacterWalk.ogg",
-    "sound_RightSort.ogg",
-    "sound_WrongSort.ogg",
-};
-
-// Every picture of the menus, dialogs, result screens and the hand-washing stage.
-constexpr const char* kGamePictures[] = {
-    "mm_BG.png",
-    "mm_logo.png",
-    "mm_light1.png",
-    "mm_light2.png",
-    "mm_fan1.png",
-    "mm_fan2.png",
-    "mm_fan3.png",
-    "mm_fan4.png",
-    "btnPlay1.png",
-    "btnPlay2.png",
-    "btnFeedBack1.png",
-    "btnFeedBack2.png",
-    "btnMoreGames1.png",
-    "btnMoreGames2.png",
-    "btnExit1.png",
-    "btnExit2.png",
-    "btnSound1.png",
-    "btnSound2.png",
-    "btnMusic1.png",
-    "btnMusic2.png",
-    "Drop.png",
-    "particle_spark.png",
-    "EXIT.png",
-    "Yes-1.png",
-    "Yes-2.png",
-    "No-1.png",
-    "No-2.png",
-    "Feedback.png",
-    "Feedback-1.png",
-    "Feedback-2.png",
-    "Close-Button.png",
-    "RATE-US.png",
-    "Rate-Now-1.png",
-    "Rate-Now-2.png",
-    "Rate-Later-1.png",
-    "Rate-Later-2.png",
-    "result_bg.png",
-    "result_highScoreTxt.png",
-    "result_gameOver.png",
-    "result_failed.png",
-    "result_ok.png",
-    "result_tissue1.png",
-    "result_tissue2.png",
-    "result_toilet.png",
-    "btnNextScene1.png",
-    "btnNextScene2.png",
-    "btnReplay1.png",
-    "btnReplay2.png",
-    "btnHome1.png",
-    "btnHome2.png",
-    "timer_barFrame.png",
-    "timer_bar.png",
-    "sc1_bg.png",
-    "sc1_waterTap.png",
-    "sc1_washText.png",
-    "sc1_hands.png",
-    "sc1_handDust.png",
-};
-
-// An empty file of each name in `folder`.
-void touchFiles(const std::string& folder, const std::vector<std::string>& names) {
-    for (const std::string& name : names) std::ofstream(folder + "/" + name).put('\0');
-}
-
-std::string makeTempFolder() {
-    char folder[] = "/tmp/loorush-harness-XXXXXX";
-    return mkdtemp(folder) ? folder : "";
-}
+// The game's own pictures and sounds; the pictures' sizes come from the probe.
+constexpr const char* kPictureFolder = LOORUSH_TEST_ASSET_DIR "/images";
+constexpr const char* kSoundFolder = LOORUSH_TEST_ASSET_DIR "/sounds";
 
 eng::Vec2 onScreen(eng::Vec2 design) {
     eng::Size win = eng::Director::instance().getWinSize();
@@ -140,15 +45,8 @@ void SceneHarness::SetUp() {
     eng::Director::instance().setOpenGLView(eng::View::shared());
     eng::Clock::instance().set(1700000000);
 
-    folder_ = makeTempFolder();
-    ASSERT_FALSE(folder_.empty());
-    std::vector<std::string> pictures(std::begin(kGamePictures), std::end(kGamePictures));
-    for (const auto& [name, size] : pictureSizes_) pictures.push_back(name);
-    touchFiles(folder_, pictures);
-    touchFiles(folder_, {std::begin(kGameSounds), std::end(kGameSounds)});
-
     auto& textures = eng::TextureCache::instance();
-    textures.setSearchPath(folder_);
+    textures.setSearchPath(kPictureFolder);
     textures.setImageProbe([this](const std::string& path) -> std::optional<eng::ImageInfo> {
         auto it = pictureSizes_.find(std::filesystem::path(path).filename().string());
         eng::Size size = it == pictureSizes_.end() ? eng::Size{100, 100} : it->second;
@@ -156,7 +54,7 @@ void SceneHarness::SetUp() {
     });
 
     auto& sound = eng::AudioEngine::instance();
-    sound.setSearchPath(folder_);
+    sound.setSearchPath(kSoundFolder);
     sound.setBackend(std::make_unique<AcceptingAudio>());
 
     // The record and the settings read now, from the empty store, as at a
@@ -169,9 +67,10 @@ void SceneHarness::SetUp() {
 }
 
 void SceneHarness::TearDown() {
+    EXPECT_THAT(eng::TextureCache::instance().missingNames(), ::testing::IsEmpty())
+        << "pictures the scenes asked for that are not in " << kPictureFolder;
     resetGame();
     eng::resetEngine();
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
 void SceneHarness::useScreen(float width, float height) { eng::View::shared()->setFrameSize(width, height); }

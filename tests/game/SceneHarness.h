@@ -1,9 +1,11 @@
 #pragma once
 // Runs any of the game's scenes in this process: a fresh director on a screen
-// of the test's size, the game's pictures and sounds as empty files in a
-// folder of their own (pictures of made-up sizes; every effect gets an id), a fresh game
-// record and settings, an empty store, and the host messages kept. Frames are
-// 1/60 s; touch points are design points, stretched to the screen.
+// of the test's size, the game's own pictures and sounds (pictures of made-up
+// sizes, and a picture the scene asks for that is not there fails the test;
+// every effect gets an id), a fresh game record and settings, an empty store,
+// and the host messages kept. Frames are 1/60 s; touch points are design
+// points, stretched to the screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,5 +96,4 @@ protected:
 
 private:
     std::map<std::string, eng::Size> pictureSizes_;
-    std::string folder_;  // the pictures and sounds
 };

@@ -236,6 +236,10 @@ TEST_F(FxTest, AnEmitterWhosePictureCannotBeReadStillWorks) {
     scene->addChild(shower);
     frames(10);
     EXPECT_GT(shower->getParticleCount(), 0u);
+    // Both were asked for and missed; forgetting them keeps the harness's check for any other.
+    EXPECT_THAT(eng::TextureCache::instance().missingNames(),
+                ::testing::ElementsAre("Drop.png", "no_such_picture.png"));
+    eng::TextureCache::instance().removeAll();
 }
 
 // ---------------------------------------------------------------- switches

@@ -46,7 +46,9 @@ protected:
     SkeletonTest() : SceneHarness({{"sc3_bg.png", {100, 100}}}) {}
     void SetUp() override {
         SceneHarness::SetUp();
-        ProbeStage::nextTraits = StageTraits{.number = 3, .instructionImage = "sc1_washText.png"};
+        ProbeStage::nextTraits = StageTraits{.number = 3,
+                                             .backgroundImage = "sc3_bg.png",
+                                             .instructionImage = "sc1_washText.png"};
         ProbeStage::winOnTick = 0;
         ProbeStage::wrongOnTick = 0;
     }

@@ -115,14 +115,12 @@ TEST(UtilsTest, NodeWithoutSizeKeepsItsScale) {
     EXPECT_EQ(node->getScaleY(), 0.5f);
 }
 
-// Images numbered 0 to 5 exist (10 x 10 to the probe), so the frames can be
-// told apart by name and a frame 0 would be found if it were asked for.
+// Three pictures exist (10 x 10 to the probe), so the frames can be told
+// apart by name.
 class UtilsAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* prefix : {"mm_fan", "sc1_hand"}) {
-            for (int i = 0; i <= 5; ++i) writeTextFile(images_.file(prefix + std::to_string(i) + ".png"), "");
-        }
+        for (const char* name : {"mm_fan1.png", "mm_fan2.png", "mm_fan3.png"}) writeTextFile(images_.file(name), "");
         auto& cache = eng::TextureCache::instance();
         savedPath_ = cache.searchPath();
         cache.removeAll();
@@ -144,20 +142,21 @@ protected:
     std::string savedPath_;
 };
 
-TEST_F(UtilsAnimationTest, FramesAreNumberedFromOne) {
-    auto animate = Utils::createAnimateFromOne(4, 0.1f, "mm_fan");
+TEST_F(UtilsAnimationTest, FramesAreTheGivenPicturesInTurn) {
+    auto animate = Utils::createAnimate({"mm_fan3.png", "mm_fan1.png", "mm_fan2.png", "mm_fan1.png"}, 0.1f);
     ASSERT_TRUE(animate);
     EXPECT_THAT(frameNames(*animate),
-                ::testing::ElementsAre("mm_fan1.png", "mm_fan2.png", "mm_fan3.png", "mm_fan4.png"));
+                ::testing::ElementsAre("mm_fan3.png", "mm_fan1.png", "mm_fan2.png", "mm_fan1.png"));
     EXPECT_FLOAT_EQ(animate->animation().delayPerUnit(), 0.1f);
     EXPECT_NEAR(animate->getDuration(), 0.4, 1e-6);
+    EXPECT_EQ(eng::TextureCache::instance().loadCount(), 3u);  // a picture shown twice is read once
 }
 
-TEST_F(UtilsAnimationTest, CountOneIsASingleFrameOfImageOne) {
-    auto animate = Utils::createAnimateFromOne(1, 0.5f, "sc1_hand");
+TEST_F(UtilsAnimationTest, AMissingPictureIsAnEmptyFrameThatKeepsItsTime) {
+    auto animate = Utils::createAnimate({"mm_fan1.png", "mm_fan9.png"}, 0.5f);
     ASSERT_TRUE(animate);
-    EXPECT_THAT(frameNames(*animate), ::testing::ElementsAre("sc1_hand1.png"));
-    EXPECT_EQ(eng::TextureCache::instance().loadedCount(), 1u);  // no image numbered 0
+    EXPECT_THAT(frameNames(*animate), ::testing::ElementsAre("mm_fan1.png", "(none)"));
+    EXPECT_NEAR(animate->getDuration(), 1.0, 1e-6);
 }
 
 }  // namespace
