@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
@@ -89,8 +90,7 @@ TEST_P(BadByteTest, WithoutABackupTheKnownMembersAreRecoveredFromTheText) {
     EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, BadByteTest, ::testing::ValuesIn(kBadBytes),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Store, BadByteTest, ::testing::ValuesIn(kBadBytes), CaseName());
 
 TEST_F(StoreRecoveryTest, EverySaveKeepsThePreviousGenerationWhole) {
     saveTwoGenerations();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
                            {{"key_sound", 0}}},
                       Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 // A store swollen with unknown keys (100 MB took a minute to load): it is
 // not loaded whole, the known members are found in it and it is moved aside.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"huge": 123456789012345678901234567890, "f": 2.5, "FB": false, "DayNumber": 3})",
                     {{"FB", false}, {"DayNumber", 3}},
                     false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(StoreTest, EveryDamagedFileIsKept) {
     writeFile(path, "first");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PngSizeTest,
                                            PngCase{"CutInsideIhdr", truncated(kPng3x2, 24), std::nullopt},
                                            PngCase{"Empty", Bytes{}, std::nullopt},
                                            PngCase{"Text", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, std::nullopt}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 TEST(PngSize, NoFileOrAFolderGivesNothing) {
     TempDir dir;

@@ -1,6 +1,7 @@
 // The cockroach stage in this process: launches, hits and the two variants.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "layout/Utils.h"
 #include "minigames/Scene5Layer.h"
@@ -85,6 +86,7 @@ TEST_F(CockroachTest, SecondTargetIsTakenFromTheDeadCockroachOnceCockroachOneIsH
 }
 
 struct HitCase {
+    const char* name;
     bool harder;
     int hits;  // on cockroach 1, right after it came out
     bool wins;
@@ -130,7 +132,9 @@ TEST_P(CockroachHits, WinNeedsOneHitOrTwoAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, CockroachHits,
-                         ::testing::Values(HitCase{false, 1, true}, HitCase{true, 1, false}, HitCase{true, 2, true}));
+                         ::testing::Values(HitCase{"OneHit", false, 1, true}, HitCase{"HarderOneHit", true, 1, false},
+                                           HitCase{"HarderTwoHits", true, 2, true}),
+                         CaseName());
 
 TEST_F(CockroachTest, HitsCountWhereTheHiddenCockroachTwoWasCaught) {
     start(true);

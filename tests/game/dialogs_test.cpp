@@ -2,6 +2,7 @@
 // a button and touches of its own.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "bridge/HostBridge.h"
 #include "menus/ExitDialouge.h"
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLooks,
                                                 "RATE-US.png",
                                                 {404, 250},
                                                 {630, 250}}),
-                         [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
+                         CaseName());
 
 TEST_F(DialogTest, WhileOpenItTakesEveryTouchThatMissesItsButtons) {
     open<FeedBackDialoge>();

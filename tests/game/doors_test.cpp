@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene4Layer.h"
 
@@ -114,14 +115,6 @@ protected:
     }
 };
 
-// Names each case of a table after its `what`.
-struct NamedAfterWhat {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& c) const {
-        return c.param.what;
-    }
-};
-
 eng::Vec2 centreOf(const eng::Node* d) { return {d->boundingBox().getMidX(), d->boundingBox().getMidY()}; }
 
 TEST_F(DoorsTest, RowIsLaidOutInTheDrawnOrderWithEvenSpacing) {
@@ -140,6 +133,7 @@ TEST_F(DoorsTest, RowIsLaidOutInTheDrawnOrderWithEvenSpacing) {
 }
 
 struct SlideCase {
+    const char* name;
     bool wonLastTime;
     int slideFrames;
 };
@@ -157,13 +151,15 @@ TEST_P(DoorsSlideTest, WholeRowLeavesOnTheLeftInTheMoveDuration) {
     for (auto* d : row) EXPECT_LT(d->boundingBox().getMaxX(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, DoorsSlideTest, ::testing::Values(SlideCase{false, 240}, SlideCase{true, 120}));
+INSTANTIATE_TEST_SUITE_P(BothVariants, DoorsSlideTest,
+                         ::testing::Values(SlideCase{"Ordinary", false, 240}, SlideCase{"Harder", true, 120}),
+                         CaseName());
 
 // Where to touch, found from the row as it stands.
 using TouchPlace = std::function<eng::Vec2(const Order&, const DoorsTest&)>;
 
 struct TouchCase {
-    const char* what;
+    const char* name;
     float doorWidth;
     TouchPlace where;
     bool opensADoor;
@@ -253,9 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false},
         TouchCase{"OverlapOfClosedAndEmpty", 400, overlapOfEmptyAndClosed, false}),
-    NamedAfterWhat());
+    CaseName());
 
 struct TimeOutCase {
+    const char* name;
     bool wonLastTime;
     bool stillSliding;  // the slow row is still on its way under the result
 };
@@ -279,10 +276,11 @@ TEST_P(DoorsTimeOutTest, CostsALifeAndStopsTheDoorSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, DoorsTimeOutTest,
-                         ::testing::Values(TimeOutCase{false, true}, TimeOutCase{true, false}));
+                         ::testing::Values(TimeOutCase{"Ordinary", false, true}, TimeOutCase{"Harder", true, false}),
+                         CaseName());
 
 struct LateTouchCase {
-    const char* what;
+    const char* name;
     bool onTheEmptyDoor;  // else on the background
     bool fliesStayUp;
 };
@@ -307,7 +305,7 @@ TEST_P(DoorsLateTouchTest, TouchAfterTheThirtiethTickIsOvertakenByTheTimeOut) {
 INSTANTIATE_TEST_SUITE_P(Touches, DoorsLateTouchTest,
                          ::testing::Values(LateTouchCase{"EmptyDoor", true, false},
                                            LateTouchCase{"Background", false, true}),
-                         NamedAfterWhat());
+                         CaseName());
 
 TEST_F(DoorsTest, FastRowIsGoneBeforeTheTimeIsUpAndAnyTouchThenFails) {
     startPlaying(true);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene6Layer.h"
 
@@ -42,6 +43,7 @@ protected:
 };
 
 struct DryingCase {
+    const char* name;
     bool harder;
     int dryingTicks;
     bool wins;
@@ -92,8 +94,11 @@ TEST_P(DryingThresholds, WinNeedsElevenDryingTicksOrTwentyOneAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DryingThresholds,
-                         ::testing::Values(DryingCase{false, 10, false, 65}, DryingCase{false, 11, true, 46},
-                                           DryingCase{true, 20, false, 0}, DryingCase{true, 21, true, 0}));
+                         ::testing::Values(DryingCase{"Ordinary10Ticks", false, 10, false, 65},
+                                           DryingCase{"Ordinary11Ticks", false, 11, true, 46},
+                                           DryingCase{"Harder20Ticks", true, 20, false, 0},
+                                           DryingCase{"Harder21Ticks", true, 21, true, 0}),
+                         CaseName());
 
 TEST_F(DryingTest, DryingTimeAddsUpOverSeveralTouches) {
     start(false);
@@ -155,6 +160,7 @@ TEST_F(DryingTest, TouchesDuringTheIntroAreIgnored) {
 }
 
 struct BandCase {
+    const char* name;
     eng::Vec2 finger;  // on the hands at their start
     bool moves;
 };
@@ -174,7 +180,10 @@ TEST_P(DryingBand, HandsFollowOnlyStrictlyInsideTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DryingBand,
-                         ::testing::Values(BandCase{{512, 50}, false}, BandCase{{512, 51}, true},
-                                           BandCase{{512, 149}, true}, BandCase{{512, 150}, false}));
+                         ::testing::Values(BandCase{"Y50OnTheEdge", {512, 50}, false},
+                                           BandCase{"Y51Inside", {512, 51}, true},
+                                           BandCase{"Y149Inside", {512, 149}, true},
+                                           BandCase{"Y150OnTheEdge", {512, 150}, false}),
+                         CaseName());
 
 }  // namespace

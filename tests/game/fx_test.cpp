@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "fx/ActivityCompleteParticle.h"
 #include "fx/CustomNodeAnimation.h"
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {72, {400, 384}},
                   {84, {350, 300}},
                   {120, {350, 300}}}}),
-    [](const ::testing::TestParamInfo<PathCase>& path) { return std::string(path.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------- emitters
 

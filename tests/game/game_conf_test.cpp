@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "CaseName.h"
 #include "TempStore.h"
 #include "app/GameReset.h"
 #include "eng/Audio.h"
@@ -16,6 +17,7 @@ using Kind = eng::AudioEvent::Kind;
 namespace {
 
 struct NameCase {
+    const char* name;
     const char* given;
     const char* played;
 };
@@ -27,10 +29,14 @@ TEST_P(OggNameTest, ReplacesTheLastThreeCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OggNameTest,
-                         ::testing::Values(NameCase{"sound_ButtonClick.wav", "sound_ButtonClick.ogg"},
-                                           NameCase{"music.mp3", "music.ogg"}, NameCase{"clip.flac", "clip.fogg"},
-                                           NameCase{"x.ogg", "x.ogg"}, NameCase{"abc", "ogg"}, NameCase{"ab", ""},
-                                           NameCase{"a", ""}, NameCase{"", ""}, NameCase{nullptr, ""}));
+                         ::testing::Values(NameCase{"Wav", "sound_ButtonClick.wav", "sound_ButtonClick.ogg"},
+                                           NameCase{"Mp3", "music.mp3", "music.ogg"},
+                                           NameCase{"Flac", "clip.flac", "clip.fogg"},
+                                           NameCase{"AlreadyOgg", "x.ogg", "x.ogg"},
+                                           NameCase{"ThreeCharacters", "abc", "ogg"},
+                                           NameCase{"TwoCharacters", "ab", ""}, NameCase{"OneCharacter", "a", ""},
+                                           NameCase{"Empty", "", ""}, NameCase{"Null", nullptr, ""}),
+                         CaseName());
 
 // Sound through the settings service: a store of its own, an audio engine
 // whose sound folder holds the two files the tests play, the settings read

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "CaseName.h"
 #include "HostLayer.h"
 #include "SceneHarness.h"
 #include "TestFiles.h"
@@ -270,6 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FocusCase{"LinkOpened", true, 2, true, 1, 1}, FocusCase{"MusicOff", true, 2, false, 1, 0},
                       FocusCase{"NothingLetOut", false, 2, true, 0, 0},
                       FocusCase{"LongAfterTheLink", true, linkInFront::kSecondsToOpen + 1, true, 0, 0}),
-    [](const ::testing::TestParamInfo<FocusCase>& c) { return std::string(c.param.name); });
+    CaseName());
 
 }  // namespace

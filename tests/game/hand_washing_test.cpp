@@ -2,6 +2,7 @@
 // fading tick by tick, the two thresholds, and the tap's water and sounds.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "fx/ParticleShower.h"
 #include "minigames/Scene1Layer.h"
@@ -61,6 +62,7 @@ protected:
 };
 
 struct RubbingCase {
+    const char* name;
     bool harder;
     int rubbingTicks;
     bool wins;
@@ -89,12 +91,15 @@ TEST_P(Thresholds, ElevenRubbingTicksWinOrTwentyOneAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWashing, Thresholds,
-                         ::testing::Values(RubbingCase{false, 10, false, 65}, RubbingCase{false, 11, true, 46},
-                                           RubbingCase{true, 20, false, 0}, RubbingCase{true, 21, true, 0},
-                                           RubbingCase{false, 10, false, 65, Pace::Relaxed},
-                                           RubbingCase{false, 11, true, 46, Pace::Relaxed},
-                                           RubbingCase{true, 20, false, 0, Pace::Relaxed},
-                                           RubbingCase{true, 21, true, 0, Pace::Relaxed}));
+                         ::testing::Values(RubbingCase{"Ordinary10Ticks", false, 10, false, 65},
+                                           RubbingCase{"Ordinary11Ticks", false, 11, true, 46},
+                                           RubbingCase{"Harder20Ticks", true, 20, false, 0},
+                                           RubbingCase{"Harder21Ticks", true, 21, true, 0},
+                                           RubbingCase{"Relaxed10Ticks", false, 10, false, 65, Pace::Relaxed},
+                                           RubbingCase{"Relaxed11Ticks", false, 11, true, 46, Pace::Relaxed},
+                                           RubbingCase{"RelaxedHarder20Ticks", true, 20, false, 0, Pace::Relaxed},
+                                           RubbingCase{"RelaxedHarder21Ticks", true, 21, true, 0, Pace::Relaxed}),
+                         CaseName());
 
 TEST_F(HandWashTest, TheDirtFadesInStepsOfNineteenAndIsGoneOnTheFourteenthTick) {
     startAndSkipIntro(true);

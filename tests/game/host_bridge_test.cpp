@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "bridge/HostBridge.h"
 
 using ::testing::ElementsAre;
@@ -9,7 +10,7 @@ using ::testing::IsEmpty;
 namespace {
 
 struct JsonCase {
-    const char* what;
+    const char* name;
     HostMessage message;
     const char* json;
 };
@@ -17,7 +18,7 @@ struct JsonCase {
 class HostMessageJsonTest : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(HostMessageJsonTest, CompactWithNonAsciiEscaped) {
-    EXPECT_EQ(HostBridge::toJson(GetParam().message), GetParam().json) << GetParam().what;
+    EXPECT_EQ(HostBridge::toJson(GetParam().message), GetParam().json) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"calling_method_name":"m\"x","calling_method_params":{"k\\":"a\nb\u0001"}})"},
         JsonCase{"empty method name", {"", {{{"a", "b"}}}}, ""},
         JsonCase{"method not UTF-8", {"\xff", std::nullopt}, ""},
-        JsonCase{"value not UTF-8", {"openUrl", {{{"url", "\xc3"}}}}, ""}));
+        JsonCase{"value not UTF-8", {"openUrl", {{{"url", "\xc3"}}}}, ""}),
+    CaseName());
 
 TEST(HostMessageJsonTest, EveryParameterIsAStringMember) {
     std::string json = HostBridge::toJson({"m", {{{"a", "1"}, {"b", "2"}, {"c", ""}}}});

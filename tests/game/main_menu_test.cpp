@@ -2,6 +2,7 @@
 // and what the switches show.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "bridge/HostBridge.h"
 #include "fx/SoundsMenuItem.h"
@@ -102,6 +103,7 @@ TEST_F(MainMenuTest, TheDecorationKeepsMovingBehindADialog) {
 }
 
 struct SwitchCase {
+    const char* name;
     bool soundOn, musicOn;
 };
 
@@ -124,7 +126,8 @@ TEST_P(Switches, ShowTheSettingsAndFlipThemWithoutTheMenuClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Switches,
-                         ::testing::Values(SwitchCase{true, true}, SwitchCase{false, true}, SwitchCase{true, false},
-                                           SwitchCase{false, false}));
+                         ::testing::Values(SwitchCase{"BothOn", true, true}, SwitchCase{"MusicOnly", false, true},
+                                           SwitchCase{"SoundOnly", true, false}, SwitchCase{"BothOff", false, false}),
+                         CaseName());
 
 }  // namespace

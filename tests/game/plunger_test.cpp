@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene7Layer.h"
 
@@ -62,6 +63,7 @@ TEST_F(PlungerTest, HintHandRubsForOnePointFourSecondsThenHides) {
 }
 
 struct RubCase {
+    const char* name;
     bool harder;
     int movements;  // in one touch on the plunger
     bool wins;
@@ -114,10 +116,14 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PlungerRubs,
-                         ::testing::Values(RubCase{false, 71, false}, RubCase{false, 72, true},
-                                           RubCase{true, 101, false}, RubCase{true, 102, true}));
+                         ::testing::Values(RubCase{"Ordinary71Movements", false, 71, false},
+                                           RubCase{"Ordinary72Movements", false, 72, true},
+                                           RubCase{"Harder101Movements", true, 101, false},
+                                           RubCase{"Harder102Movements", true, 102, true}),
+                         CaseName());
 
 struct TwoTouchCase {
+    const char* name;
     int first, second;  // movements of each touch; the first of each only starts the pumping
     bool wins;
 };
@@ -139,7 +145,9 @@ TEST_P(PlungerTwoTouches, CountsOfSeveralTouchesAddUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PlungerTwoTouches,
-                         ::testing::Values(TwoTouchCase{40, 32, false}, TwoTouchCase{40, 33, true}));
+                         ::testing::Values(TwoTouchCase{"40Then32Movements", 40, 32, false},
+                                           TwoTouchCase{"40Then33Movements", 40, 33, true}),
+                         CaseName());
 
 TEST_F(PlungerTest, TouchSlidingOntoThePlungerPumpsWithoutTheSound) {
     start(false);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "bridge/HostBridge.h"
 #include "menus/MainMenuScene.h"
@@ -163,6 +164,7 @@ TEST_F(ResultTest, TheNextButtonStartsADrawnStageOnTheFollowingFrame) {
 }
 
 struct Interstitial {
+    const char* name;
     int resultCountBefore;
     bool sent;
 };
@@ -182,8 +184,10 @@ TEST_P(SecondFailure, IsTheOnlyOneThatRequestsTheInterstitial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SecondFailure,
-                         ::testing::Values(Interstitial{0, false}, Interstitial{1, true}, Interstitial{2, false},
-                                           Interstitial{7, false}));
+                         ::testing::Values(Interstitial{"FirstResult", 0, false}, Interstitial{"SecondResult", 1, true},
+                                           Interstitial{"ThirdResult", 2, false},
+                                           Interstitial{"EighthResult", 7, false}),
+                         CaseName());
 
 TEST_F(ResultTest, GameOverResetsTheGameAndCountsNoFailure) {
     prefs().lives = 0;
@@ -223,6 +227,7 @@ TEST_F(ResultTest, GameOverResetsTheGameAndCountsNoFailure) {
 }
 
 struct HighScoreCase {
+    const char* name;
     int score, highScore;
     int highScoreAfter;
     bool saved;
@@ -258,9 +263,12 @@ TEST_P(HighScores, OnlyABetterScoreIsSavedAndAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, HighScores,
-                         ::testing::Values(HighScoreCase{7, 5, 7, true}, HighScoreCase{5, 5, 5, false},
-                                           HighScoreCase{3, 5, 5, false}, HighScoreCase{1, 0, 1, true},
-                                           HighScoreCase{0, 0, 0, false}));
+                         ::testing::Values(HighScoreCase{"Better", 7, 5, 7, true},
+                                           HighScoreCase{"Equal", 5, 5, 5, false},
+                                           HighScoreCase{"Worse", 3, 5, 5, false},
+                                           HighScoreCase{"FirstPoint", 1, 0, 1, true},
+                                           HighScoreCase{"NoPoints", 0, 0, 0, false}),
+                         CaseName());
 
 class RatingOffer : public ResultTest, public ::testing::WithParamInterface<bool> {};
 
@@ -277,7 +285,9 @@ TEST_P(RatingOffer, AtGameOverOnlyWhileTheAppIsNotRated) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rated, RatingOffer, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Rated, RatingOffer, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& rated) {
+    return rated.param ? "Rated" : "NotRated";
+});
 
 TEST_F(ResultTest, TheRateUsDialogHoldsBackReplayAndHomeUntilItIsAnswered) {
     prefs().lives = 0;
@@ -327,7 +337,7 @@ TEST_P(GameOverButtons, ClickAndReplaceTheScene) {
 INSTANTIATE_TEST_SUITE_P(Buttons, GameOverButtons,
                          ::testing::Values(ButtonCase{"Replay", kReplayButton, typeid(Scene1Layer)},
                                            ButtonCase{"Home", kHomeButton, typeid(MainMenuScene)}),
-                         [](const ::testing::TestParamInfo<ButtonCase>& b) { return std::string(b.param.name); });
+                         CaseName());
 
 TEST_F(ResultTest, NumbersMapToTheirStages) {
     const std::type_info* stages[] = {&typeid(Scene1Layer), &typeid(Scene2Layer), &typeid(Scene4Layer),

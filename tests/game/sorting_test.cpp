@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene8Layer.h"
 
@@ -75,6 +76,7 @@ TEST_F(SortingTest, SetUpAsksForTheBannerAd) {
 }
 
 struct VariantCase {
+    const char* name;
     bool harder;
     int sortsToWin;
 };
@@ -112,7 +114,9 @@ TEST_P(SortingVariants, ThreeRightSortsWinOrFourAfterAWin) {
     EXPECT_TRUE(prefs().wonLastTime[7]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SortingVariants, ::testing::Values(VariantCase{false, 3}, VariantCase{true, 4}));
+INSTANTIATE_TEST_SUITE_P(Variants, SortingVariants,
+                         ::testing::Values(VariantCase{"Ordinary", false, 3}, VariantCase{"Harder", true, 4}),
+                         CaseName());
 
 TEST_F(SortingTest, WrongSortLosesAtTheNextTickWithTheFlies) {
     prefs().wonLastTime[4] = true;
@@ -224,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"EnteringFromTheLeft", {100, 384}, {{300, 384}, {460, 384}}, -1},
                       SwipeCase{"EnteringFromAbove", {560, 700}, {{560, 600}, {560, 500}}, 1},
                       SwipeCase{"BesideTheCharacter", kMiddle, {{620, 384}, {400, 384}}, 0}),
-    [](const ::testing::TestParamInfo<SwipeCase>& swipe) { return std::string(swipe.param.name); });
+    CaseName());
 
 TEST_F(SortingTest, ExitPointIsMappedOnceMoreOnAnotherWindow) {
     useScreen(1280, 720);

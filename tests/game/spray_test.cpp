@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene3Layer.h"
 
@@ -122,6 +123,7 @@ TEST_F(SprayTest, CloudOverInsectOneShieldsTheInsectUnderTheBottle) {
 }
 
 struct LastInsectCase {
+    const char* name;
     int ticksBeforeTheLast;  // the last insect goes a little after this tick
     bool won;
 };
@@ -150,8 +152,9 @@ TEST_P(SprayEndTest, LastInsectCountsUpToTheThirtiethTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLastTick, SprayEndTest,
-                         ::testing::Values(LastInsectCase{StageLayer::kTicks - 1, true},
-                                           LastInsectCase{StageLayer::kTicks, false}));
+                         ::testing::Values(LastInsectCase{"BeforeTheLastTick", StageLayer::kTicks - 1, true},
+                                           LastInsectCase{"AtTheLastTick", StageLayer::kTicks, false}),
+                         CaseName());
 
 // The bar loses 0.033 of its scale a tick whatever the screen, so on a wide
 // screen some of it is left at the time-out.

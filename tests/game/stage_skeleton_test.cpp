@@ -3,6 +3,7 @@
 // the success burst and the two ends.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "SceneHarness.h"
 #include "stages/Pace.h"
 #include "stages/ResultLayer.h"
@@ -164,7 +165,7 @@ TEST_P(Endings, PutTheResultAtTheirOwnZOrder) {
 INSTANTIATE_TEST_SUITE_P(Stages, Endings,
                          ::testing::Values(EndingCase{"Won", 2, 0, 1500}, EndingCase{"TimedOut", 0, 0, 1200},
                                            EndingCase{"Wrong", 0, 2, 2000}),
-                         [](const ::testing::TestParamInfo<EndingCase>& e) { return std::string(e.param.name); });
+                         CaseName());
 
 struct PaceCase {
     Pace pace;
@@ -206,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, Paces, ::testing::Values(PaceCase{Pace::Normal,
                          });
 
 struct BarCase {
+    const char* name;
     float width, height;
     bool shrinkUnmapped;
     float leftAtTimeOut;  // share of the bar's full length
@@ -227,11 +229,14 @@ TEST_P(BarAtTimeOut, IsNearlyEmptyUnlessItShrinksByUnmappedSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BarAtTimeOut,
-                         ::testing::Values(BarCase{1024, 768, false, 0.01f}, BarCase{1280, 720, false, 0.01f},
-                                           BarCase{2048, 1536, false, 0.01f}, BarCase{1024, 768, true, 0.01f},
-                                           BarCase{2048, 1536, true, 0.505f},
-                                           BarCase{1280, 720, false, 0.01f, Pace::Relaxed},
-                                           BarCase{2048, 1536, true, 0.505f, Pace::Relaxed}));
+                         ::testing::Values(BarCase{"Design", 1024, 768, false, 0.01f},
+                                           BarCase{"Wide", 1280, 720, false, 0.01f},
+                                           BarCase{"Double", 2048, 1536, false, 0.01f},
+                                           BarCase{"DesignUnmapped", 1024, 768, true, 0.01f},
+                                           BarCase{"DoubleUnmapped", 2048, 1536, true, 0.505f},
+                                           BarCase{"WideRelaxed", 1280, 720, false, 0.01f, Pace::Relaxed},
+                                           BarCase{"DoubleUnmappedRelaxed", 2048, 1536, true, 0.505f, Pace::Relaxed}),
+                         CaseName());
 
 TEST_F(SkeletonTest, CommonPicturesFollowTheStagesTraits) {
     ProbeStage::nextTraits.backgroundZ = 0;

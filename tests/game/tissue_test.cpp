@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CaseName.h"
 #include "StageHarness.h"
 #include "layout/Utils.h"
 #include "minigames/Scene2Layer.h"
@@ -69,6 +70,7 @@ protected:
 };
 
 struct ClockCase {
+    const char* name;
     bool wonLastTime;
     int stepsThatStopTheClock;
 };
@@ -107,11 +109,12 @@ TEST_P(TissueClockTest, StopsAfterItsStrokeStepsAndTheStageIsWonAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, TissueClockTest,
-                         ::testing::Values(ClockCase{false, 2 * kStepsPerSheet},
-                                           ClockCase{true, 3 * kStepsPerSheet + 1}));
+                         ::testing::Values(ClockCase{"Ordinary", false, 2 * kStepsPerSheet},
+                                           ClockCase{"Harder", true, 3 * kStepsPerSheet + 1}),
+                         CaseName());
 
 struct StrokeCase {
-    const char* what;
+    const char* name;
     eng::Vec2 began;
     std::vector<eng::Vec2> moves;
     int steps;
@@ -137,11 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // On the area's edge: no step, but the height still counts as reached.
                       StrokeCase{"over the edge", {515, 300}, {{415, 280}, {515, 290}, {515, 270}}, 1},
                       StrokeCase{"coming in from above", {515, 400}, {{515, 380}, {515, 350}}, 1}),
-    [](const ::testing::TestParamInfo<StrokeCase>& c) {
-        std::string name = c.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    CaseName());
 
 TEST_F(TissueTest, OnlyATouchThatBeginsOnTheRollStartsTheSound) {
     startPlaying(false);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "layout/Utils.h"
 
@@ -14,6 +15,7 @@ public:
 };
 
 struct MappingCase {
+    const char* name;
     float windowWidth, windowHeight;
     float x, y;              // design units
     float expectX, expectY;  // window pixels
@@ -31,14 +33,19 @@ TEST_P(UtilsMappingTest, StretchesDesignSpaceToTheWindow) {
     EXPECT_FLOAT_EQ(p.y, c.expectY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, UtilsMappingTest,
-    ::testing::Values(MappingCase{1024, 768, 0, 0, 0, 0}, MappingCase{1024, 768, 512, 384, 512, 384},
-                      MappingCase{1024, 768, 1024, 768, 1024, 768}, MappingCase{1024, 768, 333, 217, 333, 217},
-                      MappingCase{1024, 768, 1406, -50, 1406, -50}, MappingCase{2048, 1536, 512, 384, 1024, 768},
-                      MappingCase{2048, 1536, 1, 0.5f, 2, 1}, MappingCase{2048, 1536, 1024, 768, 2048, 1536},
-                      MappingCase{1280, 720, 512, 384, 640, 360}, MappingCase{1280, 720, 1024, 768, 1280, 720},
-                      MappingCase{1280, 720, 100, 100, 125, 93.75f}));
+INSTANTIATE_TEST_SUITE_P(Windows, UtilsMappingTest,
+                         ::testing::Values(MappingCase{"DesignOrigin", 1024, 768, 0, 0, 0, 0},
+                                           MappingCase{"DesignMiddle", 1024, 768, 512, 384, 512, 384},
+                                           MappingCase{"DesignCorner", 1024, 768, 1024, 768, 1024, 768},
+                                           MappingCase{"DesignOddPoint", 1024, 768, 333, 217, 333, 217},
+                                           MappingCase{"DesignOffScreen", 1024, 768, 1406, -50, 1406, -50},
+                                           MappingCase{"DoubleMiddle", 2048, 1536, 512, 384, 1024, 768},
+                                           MappingCase{"DoubleFraction", 2048, 1536, 1, 0.5f, 2, 1},
+                                           MappingCase{"DoubleCorner", 2048, 1536, 1024, 768, 2048, 1536},
+                                           MappingCase{"WideMiddle", 1280, 720, 512, 384, 640, 360},
+                                           MappingCase{"WideCorner", 1280, 720, 1024, 768, 1280, 720},
+                                           MappingCase{"WideUneven", 1280, 720, 100, 100, 125, 93.75f}),
+                         CaseName());
 
 // Halves of the design space land exactly on the window's halves: the
 // arithmetic keeps them exact on every window.
@@ -82,6 +89,7 @@ TEST(UtilsTest, MakeMultiResolutionIgnoresTheEarlierScale) {
 }
 
 struct FullSizeCase {
+    const char* name;
     float windowWidth, windowHeight, nodeWidth, nodeHeight, scaleX, scaleY;
 };
 
@@ -97,10 +105,11 @@ TEST_P(UtilsFullSizeTest, CoversTheWholeWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, UtilsFullSizeTest,
-                         ::testing::Values(FullSizeCase{1280, 720, 1024, 768, 1.25f, 0.9375f},
-                                           FullSizeCase{1280, 720, 2048, 1536, 0.625f, 0.46875f},
-                                           FullSizeCase{1024, 768, 1024, 768, 1, 1},
-                                           FullSizeCase{2048, 1536, 1024, 768, 2, 2}));
+                         ::testing::Values(FullSizeCase{"WideOverDesign", 1280, 720, 1024, 768, 1.25f, 0.9375f},
+                                           FullSizeCase{"WideOverDouble", 1280, 720, 2048, 1536, 0.625f, 0.46875f},
+                                           FullSizeCase{"DesignOverDesign", 1024, 768, 1024, 768, 1, 1},
+                                           FullSizeCase{"DoubleOverDesign", 2048, 1536, 1024, 768, 2, 2}),
+                         CaseName());
 
 // A sprite whose picture is missing has no size; its scale must stay a
 // number instead of becoming infinite.

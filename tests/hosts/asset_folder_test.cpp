@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AssetFolder.h"
+#include "CaseName.h"
 #include "Scenario.h"
 
 namespace {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"EnvironmentWinsOverTheBuildTree", false, "/elsewhere", true, "environment"},
                       FolderCase{"BuildTreeForAProgramInsideIt", false, "", true, "build"},
                       FolderCase{"NothingForAProgramOutsideTheBuildTree", false, "", false, ""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(AssetFolderPlacesTest, AProgramBesideTheBuildTreeIsNotInsideIt) {
     TempDir root;

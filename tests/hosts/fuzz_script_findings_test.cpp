@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "ScriptPlayer.h"
 
 namespace {
@@ -41,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.txt:2: 'down': the coordinate 5255555555555555555555555555555555555555 is out of range"},
         Finding{"DragToAFarPoint", "drag 0 0 1e7 0 1\n", 0, "s.txt:1: 'drag': the coordinate 1e7 is out of range"},
         Finding{"FarthestPointsStillParse", "down -1e6 1e6\nup 1e6 -1e6\n", 2, ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 }  // namespace

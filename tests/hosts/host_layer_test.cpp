@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "CaseName.h"
 #include "HostLayer.h"
 #include "Scenario.h"
 #include "app/GameReset.h"
@@ -141,6 +142,7 @@ TEST_F(HostLayerTest, RefusesOtherLinksWithALineBeforeBotheringTheGate) {
 }
 
 struct LinkCase {
+    const char* name;
     const char* url;
     bool allowMail;
     bool openable;
@@ -152,12 +154,17 @@ TEST_P(OpenableLinkTest, WebLinksAndMailOnlyWhenAllowed) {
     EXPECT_EQ(isOpenableLink(GetParam().url, GetParam().allowMail), GetParam().openable) << GetParam().url;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OpenableLinkTest,
-    ::testing::Values(LinkCase{"http://a.example", false, true}, LinkCase{"https://a.example/p?q=1", false, true},
-                      LinkCase{"HTTPS://A.EXAMPLE", false, true}, LinkCase{"mailto:x@a.example", false, false},
-                      LinkCase{"mailto:x@a.example", true, true}, LinkCase{"ftp://a.example", true, false},
-                      LinkCase{"https:/a.example", false, false}, LinkCase{"https://a.example/\n--x", false, false},
-                      LinkCase{"https://a.example/\x7f", false, false}, LinkCase{" https://a.example", false, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, OpenableLinkTest,
+                         ::testing::Values(LinkCase{"Http", "http://a.example", false, true},
+                                           LinkCase{"Https", "https://a.example/p?q=1", false, true},
+                                           LinkCase{"CapitalLetters", "HTTPS://A.EXAMPLE", false, true},
+                                           LinkCase{"MailNotAllowed", "mailto:x@a.example", false, false},
+                                           LinkCase{"MailAllowed", "mailto:x@a.example", true, true},
+                                           LinkCase{"Ftp", "ftp://a.example", true, false},
+                                           LinkCase{"OneSlash", "https:/a.example", false, false},
+                                           LinkCase{"NewLine", "https://a.example/\n--x", false, false},
+                                           LinkCase{"DeleteCharacter", "https://a.example/\x7f", false, false},
+                                           LinkCase{"LeadingSpace", " https://a.example", false, false}),
+                         CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "CaseName.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
 
@@ -40,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplayTest,
                                            DriverCase{"OffscreenByName", "offscreen", 0},
                                            DriverCase{"DummyByName", "dummy", 0},
                                            DriverCase{"OffscreenInAList", "x11,offscreen", 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 }  // namespace

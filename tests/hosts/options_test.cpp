@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "Options.h"
 
 using ::testing::AllOf;
@@ -125,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--pace"}, "--pace needs a value: --pace normal|relaxed"},
                       BadArguments{{"--renderer", "vulkan"}, "--renderer: 'vulkan' is not one of auto, gl, canvas"},
                       BadArguments{{"--renderer", "GL"}, "--renderer: 'GL' is not one of"},
-                      BadArguments{{"--headless"}, "--headless needs a script"}));
+                      BadArguments{{"--headless"}, "--headless needs a script"}),
+    [](const ::testing::TestParamInfo<BadArguments>& bad) {
+        std::string words;
+        for (const auto& arg : bad.param.args) words += arg + " ";
+        return caseNameOf(words);
+    });
 
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText("/data/loorush", "/usr/share/games/loorush");
@@ -157,6 +163,7 @@ TEST(OptionsTest, ShortSpellings) {
 }
 
 struct DataDirCase {
+    const char* name;
     const char* xdg;
     const char* home;
     const char* expected;
@@ -168,12 +175,14 @@ TEST_P(DefaultDataDirTest, FollowsTheXdgRules) {
     EXPECT_EQ(defaultDataDir(GetParam().xdg, GetParam().home), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultDataDirTest,
-                         ::testing::Values(DataDirCase{"/x/data", "/home/u", "/x/data/loorush"},
-                                           DataDirCase{nullptr, "/home/u", "/home/u/.local/share/loorush"},
-                                           DataDirCase{"", "/home/u", "/home/u/.local/share/loorush"},
-                                           // A relative XDG_DATA_HOME is to be ignored.
-                                           DataDirCase{"rel/data", "/home/u", "/home/u/.local/share/loorush"},
-                                           DataDirCase{nullptr, nullptr, ""}, DataDirCase{nullptr, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultDataDirTest,
+    ::testing::Values(DataDirCase{"XdgDataHome", "/x/data", "/home/u", "/x/data/loorush"},
+                      DataDirCase{"NoXdgDataHome", nullptr, "/home/u", "/home/u/.local/share/loorush"},
+                      DataDirCase{"EmptyXdgDataHome", "", "/home/u", "/home/u/.local/share/loorush"},
+                      // A relative XDG_DATA_HOME is to be ignored.
+                      DataDirCase{"RelativeXdgDataHome", "rel/data", "/home/u", "/home/u/.local/share/loorush"},
+                      DataDirCase{"NoHome", nullptr, nullptr, ""}, DataDirCase{"EmptyHome", nullptr, "", ""}),
+    CaseName());
 
 }  // namespace

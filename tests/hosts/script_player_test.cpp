@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "CaseName.h"
 #include "ScriptPlayer.h"
 
 using ::testing::ElementsAre;
@@ -151,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait inf", "play.txt:1: 'wait': 'inf' is not a number"},
                       BadLine{"wait -1", "play.txt:1: 'wait': the time must not be negative, got -1"},
                       BadLine{"drag 0 0 1 1 -0.5", "play.txt:1: 'drag': the time must not be negative, got -0.5"},
-                      BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is too long"}));
+                      BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is too long"}),
+    [](const ::testing::TestParamInfo<BadLine>& line) { return caseNameOf(line.param.script); });
 
 TEST(ScriptPlayerTest, BadLineAfterGoodOnesIsFoundBeforeAnythingRuns) {
     std::string error;

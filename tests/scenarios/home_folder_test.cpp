@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "CaseName.h"
 #include "Scenario.h"
 
 using ::testing::HasSubstr;
@@ -59,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Home, HomeFolderTest,
                          ::testing::Values(HomeCase{"Relative", "rel/home", "HOME is a relative path ('rel/home')"},
                                            HomeCase{"Unset", std::nullopt, "HOME is not set"},
                                            HomeCase{"Empty", "", "HOME is not set"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 }  // namespace

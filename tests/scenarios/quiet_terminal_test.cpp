@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "CaseName.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
 #include "XServer.h"
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuietTerminalTest,
                                            TerminalCase{"ShortVerbose", {"-v"}, true, false},
                                            TerminalCase{"LogFile", {"--log", "LOG"}, false, true},
                                            TerminalCase{"LogFileAndVerbose", {"--log", "LOG", "-v"}, true, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         CaseName());
 
 TEST(QuietTerminalTest, ProblemsAreAlwaysPrinted) {
     TempDir dir;

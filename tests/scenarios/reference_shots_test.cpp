@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "CaseName.h"
 #include "Scenario.h"
 #include "StageRoute.h"
 #include "TissueRoll.h"
@@ -138,10 +139,6 @@ TEST_P(ReferenceShotTest, LooksAsItWasSeen) {
     EXPECT_LT(d.changed, 0.005) << screen.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(MendedScreens, ReferenceShotTest, ::testing::ValuesIn(kScreens), [](const auto& param) {
-    std::string name = param.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(MendedScreens, ReferenceShotTest, ::testing::ValuesIn(kScreens), CaseName());
 
 }  // namespace

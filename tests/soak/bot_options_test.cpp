@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BotOptions.h"
+#include "CaseName.h"
 
 using ::testing::HasSubstr;
 
@@ -108,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"MissingValue", {"--policy", "idle", "--stages"}, "--stages needs a value: --stages N"},
         BadArguments{"UnknownOption", {"--policy", "idle", "--stages", "3", "--fast"}, "unknown option '--fast'"},
         BadArguments{"LooseWord", {"--policy", "idle", "--stages", "3", "fast"}, "unexpected argument 'fast'"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BotRun.h"
+#include "CaseName.h"
 
 using ::testing::HasSubstr;
 
@@ -35,7 +36,7 @@ TEST_P(PerfectBotTest, WinsEveryStageInEveryVariant) {
 INSTANTIATE_TEST_SUITE_P(Windows, PerfectBotTest,
                          ::testing::Values(Window{"Design", "1024x768"}, Window{"Wide", "1280x720"},
                                            Window{"DesignRelaxed", "1024x768", "relaxed"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 TEST(IdleBotTest, LosesEveryStageThreeAGame) {
     BotRunResult r = runBot({"--policy", "idle", "--stages", "30"});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 
+#include "CaseName.h"
 #include "Scenario.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
                          // Nothing else could be made there either.
                          EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
                      }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 }  // namespace
