@@ -54,21 +54,31 @@ GamePrefs* GamePrefs::instace() {
 void GamePrefs::reloadAtNextUse() { gReloadAtNextUse = true; }
 
 GamePrefs* GamePrefs::gamePrefsFromDefaults() {
-    auto& store = eng::UserDefault::instance();
     auto* prefs = new GamePrefs();
+    prefs->readStoredFields();
+    return prefs;
+}
+
+void GamePrefs::readStoredFields() {
+    auto& store = eng::UserDefault::instance();
     for (const auto& s : kStored) {
         std::visit(
             [&](auto field) {
                 using F = decltype(field);
-                if constexpr (std::is_same_v<F, int GamePrefs::*>) prefs->*field = store.getIntegerForKey(s.key);
-                else if constexpr (std::is_same_v<F, bool GamePrefs::*>) prefs->*field = store.getBoolForKey(s.key);
-                else (prefs->*field)[s.index] = store.getBoolForKey(s.key);
+                if constexpr (std::is_same_v<F, int GamePrefs::*>) this->*field = store.getIntegerForKey(s.key);
+                else if constexpr (std::is_same_v<F, bool GamePrefs::*>) this->*field = store.getBoolForKey(s.key);
+                else (this->*field)[s.index] = store.getBoolForKey(s.key);
             },
             s.field);
     }
     // A score is never below zero, whatever the file says.
-    prefs->highScore = std::max(0, prefs->highScore);
-    return prefs;
+    highScore = std::max(0, highScore);
+}
+
+void GamePrefs::reloadStoredFields() {
+    const int best = highScore;
+    readStoredFields();
+    highScore = std::max(best, highScore);
 }
 
 int GamePrefs::persistGamePrefs() {

@@ -13,6 +13,10 @@ public:
     // The next instace() reads the record from the store again, as a new
     // process would; the record stays at the same address.
     static void reloadAtNextUse();
+    // The stored fields read again from the store (another program saved it
+    // meanwhile); the running game's fields stay, and the high score is the
+    // better of the two.
+    void reloadStoredFields();
     int persistGamePrefs();
     // Every key that the record keeps in the store.
     static const std::set<std::string>& storedKeys();
@@ -32,4 +36,7 @@ public:
     bool lastStageWon = false;
     int highScore = 0;
     int resultCount = 0;
+
+private:
+    void readStoredFields();
 };

@@ -1,12 +1,17 @@
 #include "WebGame.h"
 
+#include <algorithm>
+
 #include "WebHost.h"
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
 #include "eng_sdl/MixerAudio.h"
 #include "eng_sdl/TrueTypeText.h"
+#include "menus/MainMenuScene.h"
 #include "stages/Pace.h"
+#include "state/GameConf.h"
+#include "state/GamePrefs.h"
 
 namespace {
 
@@ -15,6 +20,13 @@ namespace {
 constexpr const char* kImages = "/assets/images";
 constexpr const char* kSounds = "/assets/sounds";
 constexpr const char* kStoreFile = "/save/store.json";
+
+bool showsMainMenu(const eng::Scene* scene) {
+    if (!scene) return false;
+    const auto& children = scene->getChildren();
+    return std::any_of(children.begin(), children.end(),
+                       [](const auto& child) { return dynamic_cast<const MainMenuScene*>(child.get()) != nullptr; });
+}
 
 }  // namespace
 
@@ -56,6 +68,24 @@ void WebGame::foreground() {
 void WebGame::surfaceRecreated() {
     eng::Size size = surfaceSize();
     if (started_) startupGlue::surfaceCreated(int(size.width), int(size.height));
+}
+
+void WebGame::reloadStore() {
+    if (!started_) return;
+    auto* conf = GameConf::sharedConfigurations();
+    const bool soundWasOn = conf->isSoundOn(), musicWasOn = conf->isMusicOn();
+    eng::UserDefault::instance().setFilePath(kStoreFile);
+    GameConf::reloadAtNextUse();
+    conf = GameConf::sharedConfigurations();
+    GamePrefs::instace()->reloadStoredFields();
+    if (conf->isSoundOn() == soundWasOn && conf->isMusicOn() == musicWasOn) return;
+    auto& audio = eng::AudioEngine::instance();
+    if (!conf->isSoundOn()) audio.stopAllEffects();
+    if (!conf->isMusicOn()) audio.pauseBackgroundMusic();
+    else if (!inBackground_) audio.resumeBackgroundMusic();
+    // Its switches show the settings they were made with: a menu on screen is made anew.
+    auto& director = eng::Director::instance();
+    if (showsMainMenu(director.getRunningScene())) director.replaceScene(MainMenuScene::scene());
 }
 
 void WebGame::stop() {

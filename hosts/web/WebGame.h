@@ -19,6 +19,9 @@ public:
     void foreground();
     // The drawing context was made again: the engine's own state is restored.
     void surfaceRecreated();
+    // Another tab kept the store until now: it is read again, with the
+    // settings and the game's stored record; the running game goes on.
+    void reloadStore();
     // The game asked to end (Exit, yes): the scene and every listener are
     // taken down and the sound stops.
     void stop();

@@ -23,6 +23,9 @@ void frame() {
 // The page calls this when it hides or shows itself, or turns to portrait and back.
 extern "C" EMSCRIPTEN_KEEPALIVE void loorush_set_background(int on) { loop.setBackground(on != 0); }
 
+// The page calls this when the tab that kept the save has closed and its save has been read.
+extern "C" EMSCRIPTEN_KEEPALIVE void loorush_reload_store() { game.reloadStore(); }
+
 int main() {
     std::string error;
     if (!loop.open(error)) {

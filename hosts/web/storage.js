@@ -1,25 +1,48 @@
 // The store's folder (/save) kept in the browser's IndexedDB. It is read
 // before the game starts and written each time the game has flushed its
-// store. Where IndexedDB cannot be used (a private window), or another tab of
-// the game holds the save, this tab plays without saving and says so once.
+// store. Where IndexedDB cannot be used (a private window), this tab plays
+// without saving and says so once. Where another tab of the game holds the
+// save, this tab plays without saving until that tab closes, then reads the
+// save as that tab left it and keeps it from then on.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var folder = '/save';
   var lockName = 'loorush-save';
-  var state = { saving: false, busy: false, again: false, failed: false };
+  var state = { saving: false, busy: false, again: false };
 
   function playWithoutSaving(why) {
     state.saving = false;
     console.warn('Loo Rush plays without saving: ' + why);
   }
 
-  // Only one tab writes the save: the one holding this lock (until it closes).
-  function holdSaveLock(done) {
-    if (!navigator.locks) return done(true);
-    navigator.locks.request(lockName, { ifAvailable: true }, function (lock) {
-      done(lock !== null);
-      return lock ? new Promise(function () {}) : undefined;
-    }).catch(function () { done(false); });
+  function startSaving() {
+    state.saving = true;
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  }
+
+  // Only one tab writes the save: the one holding this lock (until it
+  // closes). `granted` runs once the lock is this tab's; with `wait` false,
+  // `refused` runs at once when another tab holds it.
+  function holdSaveLock(wait, granted, refused) {
+    navigator.locks.request(lockName, { ifAvailable: !wait }, function (lock) {
+      if (!lock) return refused();
+      granted();
+      return new Promise(function () {});  // held while the tab lives
+    }).catch(refused);
+  }
+
+  // The other tab has closed: its save, read afresh, replaces what this tab
+  // holds in memory before this tab writes anything.
+  function takeOverSave() {
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.error('Loo Rush still plays without saving: the other tab\'s save cannot be read: ' + error);
+        return;
+      }
+      Module._loorush_reload_store();
+      startSaving();
+      console.info('Loo Rush saves again: the tab that kept the save has closed, and its save is read here.');
+    });
   }
 
   function writeOut() {
@@ -43,30 +66,35 @@ Module.preRun.push(function () {
     },
   };
 
+  function ready() { removeRunDependency('loorush-save'); }
+
   FS.mkdir(folder);
   addRunDependency('loorush-save');
   var available;
   try { available = typeof indexedDB !== 'undefined' && indexedDB !== null; } catch (e) { available = false; }
   if (!available) {
     playWithoutSaving('this browser does not let the page keep data (a private window?).');
-    removeRunDependency('loorush-save');
+    ready();
     return;
   }
   FS.mount(IDBFS, {}, folder);
   FS.syncfs(true, function (error) {
     if (error) {
       playWithoutSaving('this browser does not let the page keep data (a private window?).');
-      removeRunDependency('loorush-save');
+      ready();
       return;
     }
-    holdSaveLock(function (mine) {
-      if (mine) {
-        state.saving = true;
-        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-      } else {
-        playWithoutSaving('the game is open in another tab, which keeps the save.');
-      }
-      removeRunDependency('loorush-save');
+    if (!navigator.locks) {
+      startSaving();
+      ready();
+      return;
+    }
+    holdSaveLock(false, function () { startSaving(); ready(); }, function () {
+      playWithoutSaving('the game is open in another tab, which keeps the save.');
+      // Waited for once the game runs (its store loaded by then); asked
+      // before ready(), which may run the game at once.
+      addOnPostRun(function () { holdSaveLock(true, takeOverSave, function () {}); });
+      ready();
     });
   });
 });

@@ -121,4 +121,31 @@ TEST(GamePrefsTest, LoadThenPersistWritesBackWhatWasLoaded) {
     for (const auto& [key, value] : before) EXPECT_EQ(s.values().at(key), value) << key;
 }
 
+TEST(GamePrefsTest, ReloadingTheStoredFieldsKeepsTheRunningGameAndTheBetterHighScore) {
+    struct Case {
+        const char* name;
+        int inMemory, stored, expected;
+    };
+    for (const Case& c : {Case{"the store's is better", 10, 30, 30}, Case{"this game's is better", 50, 30, 50}}) {
+        TempStore store;
+        auto p = loaded();
+        p->score = 7;
+        p->lives = 1;
+        p->lastSceneNumber = 4;
+        p->highScore = c.inMemory;
+        auto& s = eng::UserDefault::instance();
+        s.setIntegerForKey("highScore", c.stored);
+        s.setIntegerForKey("gamePlayCount", 12);
+        s.setBoolForKey("FB", true);
+
+        p->reloadStoredFields();
+        EXPECT_EQ(p->highScore, c.expected) << c.name;
+        EXPECT_EQ(p->gamePlayCount, 12) << c.name;
+        EXPECT_TRUE(p->storedFlags[7]) << c.name;
+        EXPECT_EQ(p->score, 7) << c.name;
+        EXPECT_EQ(p->lives, 1) << c.name;
+        EXPECT_EQ(p->lastSceneNumber, 4) << c.name;
+    }
+}
+
 }  // namespace

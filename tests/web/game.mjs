@@ -17,6 +17,7 @@ const DESIGN = { width: 1024, height: 768 };
 // Points of the main menu and the hand-washing stage.
 export const PLAY = [520, 280];
 export const SOUND_SWITCH = [850, 680];
+export const MUSIC_SWITCH = [940, 680];
 export const HANDS = [512, 214];
 
 export async function startServer() {
@@ -27,13 +28,30 @@ export async function startServer() {
 // started); `console` has every console line, the trace's among them.
 // `initScript` runs in the page before the page's own scripts.
 export async function openGame(device, url, initScript) {
+  const game = await openBrowser(device, url, initScript);
+  await load(game);
+  return game;
+}
+
+// The same with nothing loaded yet.
+export async function openBrowser(device, url, initScript) {
   const browser = await launch(device);
   const page = browser.context.pages()[0] || await browser.context.newPage();
   if (initScript) await page.addInitScript(initScript);
-  const game = { browser, page, console: [], errors: [], url };
-  page.on('console', (message) => game.console.push({ type: message.type(), text: message.text() }));
-  page.on('pageerror', (error) => game.errors.push(error.message));
-  await load(game);
+  return watch({ browser, page, url });
+}
+
+// Another tab of the game in the same browser, loaded.
+export async function openTab(game) {
+  const tab = watch({ browser: game.browser, page: await game.browser.context.newPage(), url: game.url });
+  await load(tab);
+  return tab;
+}
+
+function watch(game) {
+  Object.assign(game, { console: [], errors: [] });
+  game.page.on('console', (message) => game.console.push({ type: message.type(), text: message.text() }));
+  game.page.on('pageerror', (error) => game.errors.push(error.message));
   return game;
 }
 

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { PHONE, TABLET } from './browser.mjs';
 import {
-  PLAY, SOUND_SWITCH, desktopShot, differenceFrom, load, openGame, rubHands, sounds, startServer, tap,
-  waitForSound,
+  MUSIC_SWITCH, PLAY, SOUND_SWITCH, desktopShot, differenceFrom, load, openBrowser, openGame, openTab, rubHands,
+  sounds, startServer, tap, waitForSound,
 } from './game.mjs';
 
 // Mean difference (0-255) below which the page shows the desktop's picture;
@@ -14,6 +14,7 @@ const SAME_PICTURE = 16;
 const INTRO_SECONDS = 1.6;  // the instruction's fly-through before the stage's timer starts
 
 const MORE_GAMES = [170, 345];
+const BATH = [830, 200];  // nothing to tap there
 const EXIT = [170, 125];
 const YES = [410, 230];
 const GATE_BACK = [505, 150];
@@ -46,13 +47,22 @@ before(async () => {
 after(() => server.close());
 
 // Each test plays in a fresh browser profile and ends with no page errors.
-async function playing(device, body) {
-  const game = await openGame(device, url);
+async function playing(device, body, initScript) {
+  const game = await openGame(device, url, initScript);
   try {
     await body(game);
     assert.deepEqual(game.errors, [], 'page errors');
   } finally {
     await game.browser.close();
+  }
+}
+
+// Waits for a console line that starts with `text`, logged after line `from`.
+async function waitForLine(game, text, from = 0) {
+  const end = Date.now() + 15000;
+  while (!game.console.slice(from).some((line) => line.text.startsWith(text))) {
+    if (Date.now() > end) throw new Error(`no console line "${text}"`);
+    await game.page.waitForTimeout(50);
   }
 }
 
@@ -80,6 +90,21 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
       await game.page.waitForTimeout(2000);
       assert.ok(await differenceFrom(game, menuShot) < SAME_PICTURE);
       assert.ok(await differenceFrom(game, stageShot) > 3 * SAME_PICTURE, 'the comparison tells pictures apart');
+    }));
+
+    test('the canvas is drawn at the device\'s own pixels, also after turning', () => playing(device, async (game) => {
+      const backing = () => game.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return [canvas.width, canvas.height];
+      });
+      const { width, height } = device.viewport;
+      const ratio = device.deviceScaleFactor;
+      assert.deepEqual(await backing(), [width * ratio, height * ratio]);
+      await game.page.setViewportSize({ width: height, height: width });
+      await game.page.waitForTimeout(500);
+      await game.page.setViewportSize({ width, height });
+      await game.page.waitForTimeout(500);
+      assert.deepEqual(await backing(), [width * ratio, height * ratio]);
     }));
 
     test('Play leads to the hand-washing stage, which rubbing wins', () => playing(device, async (game) => {
@@ -170,7 +195,91 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
   });
 }
 
+// What SDL's sound sends to the speakers, heard through an analyser beside them.
+function listenToTheSpeakers() {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      window.speakers = this.context.createAnalyser();
+      connect.call(this, window.speakers);
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+// The value of `expression` in the page. Unlike playwright's evaluate, this
+// does not count as a user's gesture, which would let the page start its
+// sound or go full screen without a touch.
+async function untouched(game, expression) {
+  if (!game.cdp) game.cdp = await game.browser.context.newCDPSession(game.page);
+  const { result, exceptionDetails } = await game.cdp.send('Runtime.evaluate',
+    { expression, returnByValue: true, awaitPromise: true });
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+  return result.value;
+}
+
+async function untilUntouched(game, expression, seconds = 3) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await untouched(game, expression))) {
+    if (Date.now() > end) throw new Error(`not so within ${seconds} s: ${expression}`);
+    await game.page.waitForTimeout(50);
+  }
+}
+
+// The sound's state and its loudest sample over the analyser's last window.
+const SPEAKERS = `(() => {
+  const samples = new Float32Array(window.speakers.fftSize);
+  window.speakers.getFloatTimeDomainData(samples);
+  return { state: Module.SDL2.audioContext.state, loudest: Math.max(...samples.map(Math.abs)) };
+})()`;
+
 describe('the page', () => {
+  // Chromium's own rule, as on phones: no sound before the page is touched.
+  test('sound starts with the first touch', () => playing(TABLET, async (game) => {
+    await game.page.waitForTimeout(1000);  // the menu's music playing, unheard
+    assert.deepEqual(await untouched(game, SPEAKERS), { state: 'suspended', loudest: 0 });
+    await tap(game, BATH);
+    await untilUntouched(game, "Module.SDL2.audioContext.state === 'running'");
+    await game.page.waitForTimeout(500);
+    const heard = await untouched(game, SPEAKERS);
+    assert.ok(heard.loudest > 0.01, `the music is not heard (loudest sample ${heard.loudest})`);
+  }, listenToTheSpeakers));
+
+  test('the first touch makes the page full screen', () => playing(PHONE, async (game) => {
+    assert.equal(await untouched(game, 'document.fullscreenElement'), null);
+    await tap(game, BATH);
+    await untilUntouched(game, 'document.fullscreenElement === document.documentElement');
+  }));
+
+  test('a progress bar shows while the game downloads, fills, and goes', async () => {
+    const game = await openBrowser(TABLET, url);
+    try {
+      const cdp = await game.browser.context.newCDPSession(game.page);
+      await cdp.send('Network.enable');
+      // About 2 MB a second: the download takes some seconds.
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 20, downloadThroughput: 2e6, uploadThroughput: -1,
+      });
+      await game.page.goto(url);
+      const widths = [];
+      while (!(await game.page.evaluate(() => document.getElementById('loading').hidden))) {
+        widths.push(await game.page.evaluate(() => {
+          const bar = document.getElementById('progress');
+          return bar.parentElement.getBoundingClientRect().width > 0 && bar.getBoundingClientRect().width / bar.parentElement.getBoundingClientRect().width;
+        }));
+        await game.page.waitForTimeout(100);
+      }
+      const shown = widths.filter((w) => w !== false);
+      assert.ok(shown.length > 5, `the bar was seen ${shown.length} times`);
+      assert.ok(shown.some((w) => w > 0.1 && w < 0.9), `the bar never stood part-way: ${shown}`);
+      assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar went back');
+      assert.ok(await game.page.isVisible('#canvas'));
+      assert.deepEqual(game.errors, [], 'page errors');
+    } finally {
+      await game.browser.close();
+    }
+  });
+
   // Normal, a stage left alone is lost 3.1 s after its timer starts; relaxed, 6.1 s.
   test('?pace=relaxed gives every stage six seconds, also at the next plain start', () => playing(TABLET, async (game) => {
     const startsRelaxed = async (address) => {
@@ -229,20 +338,38 @@ describe('the page', () => {
   }));
 
   test('a second tab plays without saving and leaves the first tab\'s save alone', () => playing(TABLET, async (game) => {
-    const second = await game.browser.context.newPage();
-    const notes = [];
-    second.on('console', (message) => notes.push(message.text()));
-    await second.goto(url);
-    await second.waitForFunction(() => document.getElementById('loading').hidden);
-    assert.ok(notes.some((text) => text.includes('open in another tab')));
+    const second = await openTab(game);
+    assert.ok(second.console.some((line) => line.text.includes('open in another tab')));
     // The second tab switches the sound off; the first tab's save keeps it on.
-    const secondGame = { ...game, page: second, console: [], cdp: null };
-    await tap(secondGame, SOUND_SWITCH);
-    await second.waitForTimeout(500);
-    await second.close();
+    await tap(second, SOUND_SWITCH);
+    await second.page.waitForTimeout(500);
+    await second.page.close();
     await load(game);
     await game.page.waitForTimeout(500);
     const from = await startStage(game);
     assert.ok(sounds(game, from).some((e) => e.includes('effect sound_ButtonClick')), 'the sound is off');
+    assert.deepEqual(second.errors, [], 'the second tab\'s page errors');
+  }));
+
+  test('the second tab keeps the save once the first one closes, from the first one\'s save', () => playing(TABLET, async (game) => {
+    const second = await openTab(game);
+    // The first tab switches the sound off and closes; the second tab still shows it on.
+    await tap(game, SOUND_SWITCH);
+    await game.page.waitForTimeout(500);
+    const took = second.console.length;
+    await game.page.close();
+    await waitForLine(second, 'Loo Rush saves again', took);
+    await second.page.waitForTimeout(500);  // the menu made anew with the first tab's settings
+    // The second tab's own change is saved beside the first one's.
+    await tap(second, MUSIC_SWITCH);
+    await waitForSound(second, / pause-music$/, took);
+    await second.page.waitForTimeout(500);
+    const from = second.console.length;
+    await load(second);
+    await waitForSound(second, / pause-music$/, from);
+    assert.ok(!second.console.slice(from).some((line) => line.text.includes('without saving')), 'not saving after a reload');
+    const played = await startStage(second);
+    assert.deepEqual(sounds(second, played).filter((e) => e.includes(' effect ')), [], 'the first tab\'s sound switch was lost');
+    assert.deepEqual(second.errors, [], 'the second tab\'s page errors');
   }));
 });

@@ -20,11 +20,17 @@
     if (running) Module._loorush_set_background(document.hidden || portrait.matches ? 1 : 0);
   }
 
-  // Browsers allow full screen only from a touch or click.
+  // Browsers allow full screen and sound only once the page is touched: at
+  // the end of a touch (or a mouse button's press), never at its start.
   function enterFullScreen() {
     var root = document.documentElement;
     if (document.fullscreenElement || !root.requestFullscreen) return;
     root.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+  }
+
+  function startSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended' && running) audio.resume().catch(function () {});
   }
 
 
@@ -74,7 +80,8 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
   document.addEventListener('visibilitychange', reportBackground);
   portrait.addEventListener('change', reportBackground);
-  canvas.addEventListener('pointerdown', enterFullScreen, { once: true });
+  canvas.addEventListener('pointerup', enterFullScreen, { once: true });
+  canvas.addEventListener('pointerup', startSound);
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   // No pinch or double-tap zoom, nor scrolling, whatever the browser.
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });

@@ -110,7 +110,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
     auto impl = std::make_unique<Impl>();
     impl->input.emplace(surface);
     int width = int(std::lround(surface.width)), height = int(std::lround(surface.height));
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Drawn at the screen's own pixels where they are finer than the window's
+    // units (a phone's browser, a scaled desktop); SDL letterboxes to that
+    // drawable and maps touches and the mouse back through it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto [windowWidth, windowHeight] = fittingWindowSize(width, height);
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                     windowHeight, flags);
