@@ -256,23 +256,23 @@ describe('the page', () => {
     try {
       const cdp = await game.browser.context.newCDPSession(game.page);
       await cdp.send('Network.enable');
-      // About 2 MB a second: the download takes some seconds.
+      // A slow line, 1 MB a second: the download takes some seconds. (A routed
+      // response would arrive whole, with nothing in between to show.)
       await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 20, downloadThroughput: 2e6, uploadThroughput: -1,
+        offline: false, latency: 20, downloadThroughput: 1e6, uploadThroughput: -1,
       });
-      await game.page.goto(url);
-      const widths = [];
-      while (!(await game.page.evaluate(() => document.getElementById('loading').hidden))) {
-        widths.push(await game.page.evaluate(() => {
-          const bar = document.getElementById('progress');
-          return bar.parentElement.getBoundingClientRect().width > 0 && bar.getBoundingClientRect().width / bar.parentElement.getBoundingClientRect().width;
-        }));
-        await game.page.waitForTimeout(100);
-      }
-      const shown = widths.filter((w) => w !== false);
-      assert.ok(shown.length > 5, `the bar was seen ${shown.length} times`);
-      assert.ok(shown.some((w) => w > 0.1 && w < 0.9), `the bar never stood part-way: ${shown}`);
-      assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar went back');
+      await game.page.goto(url, { waitUntil: 'domcontentloaded' });
+      // How full the bar is, 0 to 1; null once the loading screen has gone.
+      const bar = () => game.page.evaluate(() => {
+        if (document.getElementById('loading').hidden) return null;
+        const whole = document.querySelector('#loading .bar').getBoundingClientRect().width;
+        return document.getElementById('progress').getBoundingClientRect().width / whole;
+      });
+      const filled = [];
+      for (let f; (f = await bar()) !== null; await game.page.waitForTimeout(100)) filled.push(f);
+      assert.ok(filled.length > 5, `the bar was seen ${filled.length} times`);
+      assert.ok(filled.some((f) => f > 0.1 && f < 0.9), `the bar never stood part-way: ${filled}`);
+      assert.deepEqual(filled, [...filled].sort((x, y) => x - y), 'the bar went back');
       assert.ok(await game.page.isVisible('#canvas'));
       assert.deepEqual(game.errors, [], 'page errors');
     } finally {
