@@ -21,10 +21,10 @@ FORMAT_PACKAGES := clang-format
 PACKAGE_TOOLS := dpkg-dev file
 # What the tests measure sound with, check the package with, and drive and
 # look at a real window with (in a desktop of a window manager).
-TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox
+TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox python3
 PREFIX ?= /usr/local
 
-.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check
+.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check hostile
 WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant
 WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
@@ -124,6 +124,13 @@ fuzz: deps
 	bash tools/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=20
+
+# The hostile run against the built programs (tests/hostile): damaged saves,
+# kills while saving, bad command lines; a fault found is a line each and exit
+# 1. HOSTILE_KILLS kills of each program (figures in the README).
+HOSTILE_KILLS ?= 300
+hostile: build test-deps
+	python3 tests/hostile/run.py --build $(BUILD_DIR) --kills $(HOSTILE_KILLS) --jobs 3
 
 # The project's own C++ files, as git knows them.
 CXX_FILES = $(shell git ls-files '*.cpp' '*.h')

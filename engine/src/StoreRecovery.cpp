@@ -80,6 +80,13 @@ private:
     }
 
     void inString(char c) {
+        // JSON writes a line break in a string as "\n": a raw one means a
+        // quote was lost, and the string ends here, so that the damage costs
+        // one line and not every member after it.
+        if (c == '\n') {
+            state_ = State::Outside;
+            return;
+        }
         if (escaped_) {
             escaped_ = false;
         } else if (c == '\\') {
@@ -87,7 +94,8 @@ private:
             return;
         } else if (c == '"') {
             state_ = State::Outside;
-            if (stringDepth_ == 1 && names_.count(text_)) {
+            // Depth 0 is the top level of a file whose opening brace was damaged.
+            if (stringDepth_ <= 1 && names_.count(text_)) {
                 name_ = text_;
                 state_ = State::AfterName;
             }

@@ -14,6 +14,7 @@ namespace eng {
 // whole number within int, read from the file in pieces: no more than one
 // name or value is held at a time, whatever the file's size. A value cut off
 // by the end of the file is not taken; of a name found twice, the last wins.
+// A string never runs past the end of its line, so a lost quote costs one line.
 std::map<std::string, UserDefault::Value> recoverMembers(std::FILE* file, const std::set<std::string>& names);
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #include "eng/UserDefault.h"
 
+#include <fcntl.h>
 #include <jansson.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -30,6 +32,32 @@ using JsonPtr = std::unique_ptr<json_t, JsonRelease>;
 struct FileClose {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+using FilePtr = std::unique_ptr<std::FILE, FileClose>;
+
+// Opens a regular file to read. A fifo or a device where a store should be
+// is refused without waiting on it (opening a fifo would block for a writer).
+FilePtr openForReading(const std::string& path, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return nullptr;
+    }
+    struct stat st {};
+    std::FILE* file = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        problem = "is not a file";
+    }
+    return FilePtr(file);
+}
+
+std::string namesOf(const std::map<std::string, UserDefault::Value>& values) {
+    std::string names;
+    for (const auto& [key, value] : values) names += (names.empty() ? "" : ", ") + key;
+    return names;
+}
 
 bool fitsInt(json_int_t v) { return v >= INT_MIN && v <= INT_MAX; }
 
@@ -122,30 +150,29 @@ void UserDefault::load() {
     if (path_.empty()) return;
     if (saving_ == Saving::On) removeUnfinishedSaves(path_);
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            logProblem("store: cannot look at %s (%s); starting empty and leaving it alone", path_.c_str(),
-                       std::strerror(errno));
-            keepFile_ = true;
-            return;
-        }
+    const int statError = ::stat(path_.c_str(), &st) == 0 ? 0 : errno;
+    if (statError == ENOENT) {
         // No file: a first run, unless a backup shows that there was a store.
-        std::string problem;
-        if (auto backup = readWhole(backupPath(), problem)) {
-            values_ = std::move(backup->values);
-            logProblem("store: %s is missing; read the previous save from %s", path_.c_str(), backupPath().c_str());
-        }
+        if (files::exists(backupPath())) values_ = previousSave(path_ + " is missing");
         return;
     }
-    if (!S_ISREG(st.st_mode)) {
-        logProblem("store: %s is not a file; starting empty and leaving it alone", path_.c_str());
+    if (statError != 0 || !S_ISREG(st.st_mode)) {
+        // It stays where it is, and a flush must not write over it.
         keepFile_ = true;
+        const std::string what = statError ? std::string("cannot be looked at (") + std::strerror(statError) + ")"
+                                           : std::string("is not a file");
+        values_ = previousSave(path_ + " " + what + "; leaving it alone");
         return;
     }
     std::string problem;
     if (auto loaded = readWhole(path_, problem)) {
+        for (const std::string& key : loaded->dropped) {
+            logProblem("store: dropped \"%s\" from %s: not a boolean or an integer in range", key.c_str(),
+                       path_.c_str());
+        }
         values_ = std::move(loaded->values);
         fileIsWhole_ = true;
+        takeLostKnownKeysFromBackup();
         // A file that this store wrote reads back to the very same text.
         std::string unused;
         if (auto again = serialize(unused); again && *again == loaded->text) {
@@ -154,24 +181,57 @@ void UserDefault::load() {
         return;
     }
     const std::string damaged = saving_ == Saving::On && moveAside(problem) ? quarantined_ : path_;
-    std::string backupProblem;
-    if (auto backup = readWhole(backupPath(), backupProblem)) {
-        values_ = std::move(backup->values);
-        logProblem("store: read the previous save from %s", backupPath().c_str());
-        return;
+    values_ = previousSave("");
+    // What the damaged file still says is newer than the backup.
+    std::map<std::string, Value> recovered = recoverFrom(damaged);
+    if (!recovered.empty()) {
+        logProblem("store: recovered from the damaged text of %s: %s", damaged.c_str(), namesOf(recovered).c_str());
+    } else if (values_.empty()) {
+        logProblem("store: %s %s and no backup could be read; nothing could be recovered, starting empty",
+                   path_.c_str(), problem.c_str());
     }
-    recoverFromDamaged(damaged, problem);
+    for (auto& [key, value] : recovered) values_[key] = value;
+}
+
+std::map<std::string, UserDefault::Value> UserDefault::previousSave(const std::string& why) const {
+    const std::string backup = backupPath();
+    if (!files::exists(backup)) return {};
+    const std::string prefix = why.empty() ? "store: " : "store: " + why + "; ";
+    std::string problem;
+    if (auto whole = readWhole(backup, problem)) {
+        logProblem("%sread the previous save from %s", prefix.c_str(), backup.c_str());
+        return std::move(whole->values);
+    }
+    std::map<std::string, Value> recovered = recoverFrom(backup);
+    logProblem("%sthe previous save %s %s; %s", prefix.c_str(), backup.c_str(), problem.c_str(),
+               recovered.empty() ? "nothing could be recovered from it"
+                                 : ("recovered from its text: " + namesOf(recovered)).c_str());
+    return recovered;
+}
+
+void UserDefault::takeLostKnownKeysFromBackup() {
+    const bool lost = std::any_of(knownKeys_.begin(), knownKeys_.end(),
+                                  [this](const std::string& key) { return !values_.count(key); });
+    // The store only ever gains keys: one the backup has and the file lacks was lost to damage.
+    if (!lost || !files::exists(backupPath())) return;
+    std::string problem;
+    std::optional<Loaded> previous = readWhole(backupPath(), problem);
+    std::map<std::string, Value> taken;
+    for (const auto& [key, value] : previous ? previous->values : recoverFrom(backupPath())) {
+        if (knownKeys_.count(key) && values_.emplace(key, value).second) taken.emplace(key, value);
+    }
+    if (!taken.empty()) {
+        logProblem("store: %s lacked %s; took them from the previous save %s", path_.c_str(), namesOf(taken).c_str(),
+                   backupPath().c_str());
+    }
 }
 
 std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& path, std::string& problem) const {
-    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rbe"));
-    if (!file) {
-        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
+    std::unique_ptr<std::FILE, FileClose> file = openForReading(path, problem);
+    if (!file) return std::nullopt;
     struct stat st {};
-    if (::fstat(fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
-        problem = "is not a file";
+    if (::fstat(fileno(file.get()), &st) != 0) {
+        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
         return std::nullopt;
     }
     if (std::size_t(st.st_size) > kLargestFile) {
@@ -195,24 +255,16 @@ std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& pat
         } else if (auto number = integerOf(value, integersAsReals)) {
             loaded.values[key] = *number;
         } else {
-            logProblem("store: dropped \"%s\" from %s: not a boolean or an integer in range", key, path.c_str());
+            loaded.dropped.push_back(key);
         }
     }
     return loaded;
 }
 
-void UserDefault::recoverFromDamaged(const std::string& damaged, const std::string& problem) {
-    std::unique_ptr<std::FILE, FileClose> file(std::fopen(damaged.c_str(), "rbe"));
-    if (file) values_ = recoverMembers(file.get(), knownKeys_);
-    std::string names;
-    for (const auto& [key, value] : values_) names += (names.empty() ? "" : ", ") + key;
-    if (names.empty()) {
-        logProblem("store: %s %s and no backup could be read; nothing could be recovered, starting empty",
-                   path_.c_str(), problem.c_str());
-    } else {
-        logProblem("store: %s %s and no backup could be read; recovered from its text: %s", path_.c_str(),
-                   problem.c_str(), names.c_str());
-    }
+std::map<std::string, UserDefault::Value> UserDefault::recoverFrom(const std::string& path) const {
+    std::string unused;
+    std::unique_ptr<std::FILE, FileClose> file = openForReading(path, unused);
+    return file ? recoverMembers(file.get(), knownKeys_) : std::map<std::string, Value>{};
 }
 
 bool UserDefault::moveAside(const std::string& problem) {

@@ -28,6 +28,7 @@ std::string readOptions(const std::vector<OptionRule>& rules, const std::vector<
         const OptionRule* rule = findRule(rules, spelling);
         if (!rule) return (isLong ? "unknown option '" : "unexpected argument '") + spelling + "'";
         const std::string name = rule->name;
+        if (!rule->valueName && equals != std::string::npos) return name + " takes no value";
         if (!rule->apply) {
             stoppedAt = name;
             return "";
@@ -35,14 +36,14 @@ std::string readOptions(const std::vector<OptionRule>& rules, const std::vector<
         given.insert(name);
 
         std::string value;
-        if (!rule->valueName) {
-            if (equals != std::string::npos) return name + " takes no value";
-        } else if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-            value = args[++i];
+        if (rule->valueName) {
+            if (equals != std::string::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                value = args[++i];
+            }
+            if (value.empty()) return name + " needs a value: " + name + " " + rule->valueName;
         }
-        if (rule->valueName && value.empty()) return name + " needs a value: " + name + " " + rule->valueName;
         if (std::string error = rule->apply(value); !error.empty()) return name + ": " + error;
     }
     for (const auto& name : required) {

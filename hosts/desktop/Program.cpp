@@ -22,18 +22,25 @@ constexpr int kExitUsage = 2;
 
 // The run's outputs must not be the saved game's files or the script: a log
 // opened there would empty it before anything else happened.
+// Nor may two logs, or a log and a shot, share a file: each would write over
+// the other's lines. Devices and pipes (/dev/null) may be shared.
 std::string outputOverProtectedFile(const Options& options, const ScriptPlayer* script) {
-    std::vector<NamedPath> outputs;
+    std::vector<NamedPath> logs, outputs;
     for (const auto& [name, path] : {std::pair{"--host-log", &options.hostLog},
                                      std::pair{"--audio-log", &options.audioLog}, std::pair{"--trace", &options.trace},
                                      std::pair{"--link-log", &options.linkLog}, std::pair{"--log", &options.log}}) {
-        if (!path->empty()) outputs.push_back({name, *path});
+        if (path->empty()) continue;
+        NamedPath output{name, *path};
+        if (std::string clash = protectedFileClash({output}, logs); !clash.empty()) return clash;
+        outputs.push_back(output);
+        if (!isDeviceOrPipe(*path)) logs.push_back({std::string("also ") + name + "'s file", *path});
     }
     if (script) {
         for (const auto& command : script->commands()) {
-            if (command.kind == ScriptCommand::Kind::Shot) {
-                outputs.push_back({options.script + ":" + std::to_string(command.line) + ": shot", command.file});
-            }
+            if (command.kind != ScriptCommand::Kind::Shot) continue;
+            NamedPath shot{options.script + ":" + std::to_string(command.line) + ": shot", command.file};
+            if (std::string clash = protectedFileClash({shot}, logs); !clash.empty()) return clash;
+            outputs.push_back(shot);
         }
     }
     std::vector<NamedPath> kept;

@@ -16,6 +16,11 @@ bool sameFile(const std::string& a, const std::string& b) {
     return !ea && !eb && ca == cb;
 }
 
+bool isDeviceOrPipe(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 std::string protectedFileClash(const std::vector<NamedPath>& outputs, const std::vector<NamedPath>& protectedFiles) {
     for (const auto& output : outputs) {
         for (const auto& kept : protectedFiles) {

@@ -7,6 +7,10 @@
 // the same absolute path once "." and ".." and links are resolved.
 bool sameFile(const std::string& a, const std::string& b);
 
+// Whether the path is something other than a regular file or a folder (a
+// device such as /dev/null, a fifo), which any number of writers may share.
+bool isDeviceOrPipe(const std::string& path);
+
 struct NamedPath {
     std::string what;  // as the user wrote it ("--host-log", "line 3's shot")
     std::string path;

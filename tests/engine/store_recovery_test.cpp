@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "CaseName.h"
 #include "TestFiles.h"
@@ -38,6 +41,7 @@ protected:
         reopen();
         store().setIntegerForKey("highScore", 3);
         store().setBoolForKey("init", true);
+        store().setBoolForKey("key_sound", false);
         ASSERT_TRUE(store().flush());
         store().setIntegerForKey("highScore", 4);
         ASSERT_TRUE(store().flush());
@@ -67,11 +71,12 @@ const BadByte kBadBytes[] = {
 
 class BadByteTest : public StoreRecoveryTest, public ::testing::WithParamInterface<BadByte> {};
 
-TEST_P(BadByteTest, BackupIsReadWhenTheFileIsDamaged) {
+// What the damaged file still says is newer than the backup, which fills in the rest.
+TEST_P(BadByteTest, DamagedTextWinsOverTheBackup) {
     saveTwoGenerations();
     writeTextFile(path, GetParam().text);
     reopen();
-    EXPECT_EQ(store().values(), (Values{{"highScore", 3}, {"init", true}}));
+    EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}, {"key_sound", false}}));
     EXPECT_EQ(readTextFile(store().quarantinedFile()), GetParam().text);
     EXPECT_THAT(log, HasSubstr("read the previous save from " + backup));
 }
@@ -81,7 +86,8 @@ TEST_P(BadByteTest, WithoutABackupTheKnownMembersAreRecoveredFromTheText) {
     reopen();
     EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}}));
     EXPECT_EQ(readTextFile(store().quarantinedFile()), GetParam().text);
-    EXPECT_THAT(log, HasSubstr("recovered from its text: highScore, init"));
+    EXPECT_THAT(log,
+                HasSubstr("recovered from the damaged text of " + store().quarantinedFile() + ": highScore, init"));
     // The next save is sound again, and the damaged file is no backup.
     ASSERT_TRUE(store().flush());
     EXPECT_FALSE(fs::exists(backup));
@@ -122,15 +128,100 @@ TEST_P(ScanTest, TakesOnlyWholeTopLevelMembers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, ScanTest,
-    ::testing::Values(Scan{"NestedNameIsNotTaken", R"({"x": {"highScore": 9}, "init": false, bad})", {{"init", false}}},
-                      Scan{"NameInsideAString", R"({"s": "\"highScore\": 9", "DayNumber": 2 bad})", {{"DayNumber", 2}}},
-                      Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
-                      Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
-                      Scan{"WrongOrOutOfRangeValues",
-                           R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
-                           {{"key_sound", 0}}},
-                      Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}}),
+    ::testing::Values(
+        Scan{"NestedNameIsNotTaken", R"({"x": {"highScore": 9}, "init": false, bad})", {{"init", false}}},
+        Scan{"NameInsideAString", R"({"s": "\"highScore\": 9", "DayNumber": 2 bad})", {{"DayNumber", 2}}},
+        Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
+        Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
+        Scan{"WrongOrOutOfRangeValues",
+             R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
+             {{"key_sound", 0}}},
+        Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}},
+        Scan{"OpeningBraceDamaged", R"(z"init": true, "highScore": 4, )", {{"init", true}, {"highScore", 4}}},
+        Scan{"LostQuoteCostsOneLine",
+             "{\n  \"DayNumber\": 2,\n  highScore\": 9,\n  \"init\": true,\n  \"key_sound\": false\n",
+             {{"DayNumber", 2}, {"init", true}, {"key_sound", false}}}),
     CaseName());
+
+// A whole file that lacks a known key (its name or value damaged) takes it
+// from the backup: the store never loses a key, so the backup's is the last one saved.
+struct LostKey {
+    const char* name;
+    std::string text;
+    Values kept;
+};
+void PrintTo(const LostKey& c, std::ostream* os) { *os << c.name; }
+
+class LostKeyTest : public StoreRecoveryTest, public ::testing::WithParamInterface<LostKey> {};
+
+TEST_P(LostKeyTest, TakenFromTheBackup) {
+    saveTwoGenerations();
+    writeTextFile(path, GetParam().text);
+    reopen();
+    EXPECT_EQ(store().values(), GetParam().kept);
+    EXPECT_THAT(log, HasSubstr("took them from the previous save " + backup));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, LostKeyTest,
+    ::testing::Values(LostKey{"WrongType",
+                              R"({"highScore": "7", "init": true, "key_sound": true})",
+                              {{"highScore", 3}, {"init", true}, {"key_sound", true}}},
+                      LostKey{"NameDamaged",
+                              R"({"jighScore": 7, "init": true, "key_sound": true})",
+                              {{"highScore", 3}, {"init", true}, {"key_sound", true}, {"jighScore", 7}}},
+                      LostKey{"EmptyObject", "{}", {{"highScore", 3}, {"init", true}, {"key_sound", false}}}),
+    CaseName());
+
+// Something other than a file where the store should be is left alone, and
+// the backup is read; a fifo is never waited on, in either place.
+struct OddPlace {
+    const char* name;
+    std::function<void(const std::string& at)> make;
+};
+void PrintTo(const OddPlace& c, std::ostream* os) { *os << c.name; }
+
+const OddPlace kOddPlaces[] = {
+    {"Folder", [](const std::string& at) { fs::create_directory(at); }},
+    {"Fifo", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"LinkToADevice", [](const std::string& at) { fs::create_symlink("/dev/zero", at); }},
+    {"LinkToItself", [](const std::string& at) { fs::create_symlink(fs::path(at).filename(), at); }},
+};
+
+class OddPlaceTest : public StoreRecoveryTest, public ::testing::WithParamInterface<OddPlace> {};
+
+TEST_P(OddPlaceTest, InTheStoresPlaceTheBackupIsRead) {
+    saveTwoGenerations();
+    fs::remove(path);
+    GetParam().make(path);
+    const auto kind = fs::symlink_status(path).type();
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 3}, {"init", true}, {"key_sound", false}}));
+    EXPECT_THAT(log, HasSubstr("read the previous save from " + backup));
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(fs::symlink_status(path).type(), kind);
+}
+
+TEST_P(OddPlaceTest, InTheBackupsPlaceTheDamagedTextIsStillRead) {
+    writeTextFile(path, R"({"highScore": 5, "init": true, )");
+    GetParam().make(backup);
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, OddPlaceTest, ::testing::ValuesIn(kOddPlaces), CaseName());
+
+// The backup damaged as well: both texts are read, the store's members first.
+TEST_F(StoreRecoveryTest, BothDamagedKeepWhatEitherStillSays) {
+    writeTextFile(path, R"({"highScore": 5, "init)");
+    writeTextFile(backup, R"({"highScore": 3, "init": true, "DayNumber": 2, "key_s)");
+    reopen();
+    EXPECT_EQ(store().values(), (Values{{"highScore", 5}, {"init", true}, {"DayNumber", 2}}));
+    fs::remove(store().quarantinedFile());
+    store().clear();
+    reopen();  // the store gone, the damaged backup alone
+    EXPECT_EQ(store().values(), (Values{{"highScore", 3}, {"init", true}, {"DayNumber", 2}}));
+}
 
 // A store swollen with unknown keys (100 MB took a minute to load): it is
 // not loaded whole, the known members are found in it and it is moved aside.

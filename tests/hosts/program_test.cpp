@@ -80,6 +80,7 @@ TEST(ProgramTest, ScriptThatCannotBeReadExitsTwo) {
 TEST(ProgramTest, OutputOverTheStoreOrTheScriptIsRefused) {
     TempDir folder;
     const std::string data = folder.file("data"), store = data + "/store.json", script = folder.file("play.txt");
+    const std::string out = folder.file("out.txt");
     std::filesystem::create_directory(data);
     writeTextFile(store, "{\"highScore\": 4}");
     std::filesystem::create_symlink(store, folder.file("link.log"));
@@ -95,6 +96,9 @@ TEST(ProgramTest, OutputOverTheStoreOrTheScriptIsRefused) {
         {{"--trace", data + "/store.json.bak"}, "", "is the saved game's backup"},
         {{"--log", data + "/loorush.lock"}, "", "is the data folder's lock file"},
         {{"--host-log", script}, "", "--host-log " + script + " is the script"},
+        {{"--log", out, "--trace", out}, "", "--log " + out + " is also --trace's file"},
+        {{"--host-log", out, "--log", folder.path() + "/./out.txt"}, "", "is also --host-log's file"},
+        {{"--audio-log", out}, out, script + ":2: shot " + out + " is also --audio-log's file"},
         {{}, store, script + ":2: shot " + store + " is the saved game's store"},
     };
     for (const Case& c : cases) {
@@ -107,8 +111,14 @@ TEST(ProgramTest, OutputOverTheStoreOrTheScriptIsRefused) {
         EXPECT_THAT(r.err, HasSubstr(c.said));
         EXPECT_EQ(readTextFile(store), "{\"highScore\": 4}");
         EXPECT_FALSE(std::filesystem::exists(data + "/loorush.lock"));  // nothing was opened
+        EXPECT_FALSE(std::filesystem::exists(out));
     }
     EXPECT_EQ(readTextFile(script), "wait 0.1\nshot " + store + "\n");
+    // A device takes any number of writers.
+    writeTextFile(script, "wait 0.1\n");
+    EXPECT_EQ(run({"--headless", "--script", script, "--data-dir", data, "--log", "/dev/null", "--trace", "/dev/null"})
+                  .status,
+              0);
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--data-dir needs a value: --data-dir DIR"},
         BadArguments{"MissingValue", {"--policy", "idle", "--stages"}, "--stages needs a value: --stages N"},
         BadArguments{"UnknownOption", {"--policy", "idle", "--stages", "3", "--fast"}, "unknown option '--fast'"},
+        BadArguments{"HelpWithAValue", {"--help=1"}, "--help takes no value"},
         BadArguments{"LooseWord", {"--policy", "idle", "--stages", "3", "fast"}, "unexpected argument 'fast'"}),
     CaseName());
 

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BotRun.h"
 #include "CaseName.h"
+#include "TestFiles.h"
 
 using ::testing::HasSubstr;
 
@@ -57,6 +60,19 @@ TEST(BotProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_THAT(r.err, HasSubstr("--stages: 'many' is not a whole number"));
     EXPECT_EQ(r.out, "");
+}
+
+// The bot checks every save against the file, so a data folder where nothing
+// can be saved stops it before it plays, saying so.
+TEST(BotProgramTest, DataFolderWhereNothingCanBeSavedIsRefused) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("store.json"));
+    for (const std::string& data : {std::string("/dev/null"), dir.path()}) {
+        BotRunResult r = runBot({"--policy", "mixed", "--stages", "20", "--data-dir", data});
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("nothing can be saved in the data folder " + data));
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

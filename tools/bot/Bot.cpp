@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "SoakChecks.h"
 #include "Stats.h"
+#include "eng/UserDefault.h"
 #include "state/GamePrefs.h"
 
 namespace {
@@ -185,6 +186,12 @@ int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng:
         // The game's own log lines would drown the table.
         eng::setLogSink({});
         session.start();
+        // Every result is checked against the saved file.
+        if (!eng::UserDefault::instance().savesToFile()) {
+            err << "loorush-bot: nothing can be saved in the data folder " << game.dataDir
+                << "; the bot checks every save, so it needs a folder it can write\n";
+            return 2;
+        }
         Run run(options, session, renderer, game.linkLog);
         std::optional<std::string> failure = run.play();
         run.stats().print(out);

@@ -44,5 +44,6 @@ std::string botUsageText() {
     return "Usage: loorush-bot --policy perfect|idle|random|mixed --stages N [OPTION]...\n"
            "Plays Loo Rush headless through touches and prints what happened.\n\n" +
            optionHelpLines(botOptionRules) +
-           "\nExit status: 0 done, 1 a check failed or the game got stuck, 2 bad arguments.\n";
+           "\nExit status: 0 done, 1 a check failed or the game got stuck, 2 bad arguments or a data folder\n"
+           "where nothing can be saved.\n";
 }

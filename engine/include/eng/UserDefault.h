@@ -5,12 +5,14 @@
 // of the folder), so the file on disk is always a whole store, and keeps the
 // generation it replaces as "<file>.bak". A file that cannot be read, is not
 // a JSON object or is larger than kLargestFile is moved aside (kept for
-// inspection, "<file>.damaged-<n>"); the store then reads the backup, and
-// when that cannot be read either it recovers the known keys' values from
-// the damaged text. Members of the wrong type or out of range are dropped
-// one by one, so every value that can still be read is kept. Something that
-// can be neither read nor moved aside (a folder in the file's place) is left
-// alone and flush() refuses to write over it. Problems go to the engine's
+// inspection, "<file>.damaged-<n>"); the store then reads the backup (or the
+// known keys recovered from its text when it is damaged too), and over it
+// the known keys' values still found in the damaged text, which are newer.
+// Members of the wrong type or out of range are dropped one by one, and a
+// known key that a whole file lacks is taken from the backup, so every value
+// that can still be read is kept. Something that is no file (a folder or a
+// fifo in the file's place) is left alone, the backup is read, and flush()
+// refuses to write over it. Problems go to the engine's
 // log, one line each. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -49,6 +52,9 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+    // Whether flush() may write the file: one is set, saving is on, and nothing
+    // that is no store (a folder, a fifo) lies in its place.
+    bool savesToFile() const { return !path_.empty() && saving_ == Saving::On && !keepFile_; }
     // Writes the whole store; false when it could not be written (nothing is lost in memory).
     bool flush();
     std::size_t flushCount() const { return flushes_; }  // flush() calls, written or not
@@ -60,14 +66,21 @@ public:
 
 private:
     UserDefault() = default;
-    // A whole, readable store file's members and text.
+    // A whole, readable store file's members and text, and the names of the
+    // members dropped as not a boolean or an integer in range.
     struct Loaded {
         std::map<std::string, Value> values;
         std::string text;
+        std::vector<std::string> dropped;
     };
     void load();
     std::optional<Loaded> readWhole(const std::string& path, std::string& problem) const;
-    void recoverFromDamaged(const std::string& damaged, const std::string& problem);
+    // The backup's members, read whole or recovered from its text; says where
+    // they came from, after `why` ({} and nothing said when there is no backup).
+    std::map<std::string, Value> previousSave(const std::string& why) const;
+    // The known keys that a whole file lacks (a damaged name or value), from the backup.
+    void takeLostKnownKeysFromBackup();
+    std::map<std::string, Value> recoverFrom(const std::string& path) const;
     bool moveAside(const std::string& problem);
     std::optional<std::string> serialize(std::string& error);
     bool writeFile(std::string& error);
