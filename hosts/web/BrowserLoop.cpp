@@ -51,6 +51,8 @@ void BrowserLoop::frame() {
     if (contextRestored_) reopenWindow();
     while (auto e = window_->poll()) handle(*e);
     if (background_) return;
+    // A frame is on the page: now the sound device may take its time.
+    if (drawn_) game_.openSoundDevice();
 
     auto& director = eng::Director::instance();
     const int steps = pacer_.stepsDue(secondsNow());
@@ -65,7 +67,10 @@ void BrowserLoop::frame() {
         finish();
         return;
     }
-    if (steps > 0 && !contextLost_) director.draw(window_->renderer());
+    if (steps > 0 && !contextLost_) {
+        director.draw(window_->renderer());
+        drawn_ = true;
+    }
 }
 
 void BrowserLoop::setBackground(bool on) {

@@ -39,6 +39,7 @@ private:
     eng::FramePacer pacer_;
     std::size_t flushesKept_ = 0;
     bool background_ = false;
+    bool drawn_ = false;
     bool contextLost_ = false;
     bool contextRestored_ = false;
     bool finished_ = false;

@@ -1,12 +1,13 @@
 #include "WebGame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "WebHost.h"
 #include "app/StartupGlue.h"
 #include "bridge/HostBridge.h"
 #include "eng/Engine.h"
-#include "eng_sdl/MixerAudio.h"
+#include "eng_sdl/DeferredMixerAudio.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "menus/MainMenuScene.h"
 #include "stages/Pace.h"
@@ -39,8 +40,11 @@ void WebGame::start() {
     eng::TextureCache::instance().setSearchPath(kImages);
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(kSounds);
-    // Opening the browser's audio takes no time: no thread to open it on.
-    audio.setBackend(eng::sdl::MixerAudio::open());
+    // Opened once the first frame is on the page (openSoundDevice): making the
+    // browser's audio context would otherwise hold that frame up.
+    auto sound = std::make_unique<eng::sdl::DeferredMixerAudio>();
+    sound_ = sound.get();
+    audio.setBackend(std::move(sound));
     audio.setRecording(false);
     audio.setListener(webhost::audioListener());
     eng::UserDefault::instance().setFilePath(kStoreFile);
@@ -51,6 +55,11 @@ void WebGame::start() {
     startupGlue::libraryLoaded(nullptr);  // no virtual machine to record
     eng::Size size = surfaceSize();
     startupGlue::surfaceCreated(int(size.width), int(size.height));
+}
+
+// With no threads in the page, the device opens here, on the page's thread.
+void WebGame::openSoundDevice() {
+    if (sound_) sound_->startOpening();
 }
 
 void WebGame::background() {

@@ -4,6 +4,10 @@
 // browser's storage, host messages to the page), the launch and the end.
 #include "eng/Director.h"
 
+namespace eng::sdl {
+class DeferredMixerAudio;
+}
+
 class WebGame {
 public:
     WebGame() = default;
@@ -13,6 +17,8 @@ public:
 
     // Engine set-up, then the launch on a 1024 x 768 surface.
     void start();
+    // Opens the sound device (the first call; later ones do nothing).
+    void openSoundDevice();
     // The page is hidden or shows the turn picture / is played again. A
     // repeated call without its counterpart changes nothing.
     void background();
@@ -30,6 +36,7 @@ public:
     bool ended() const { return eng::Director::instance().hasEnded(); }
 
 private:
+    eng::sdl::DeferredMixerAudio* sound_ = nullptr;  // owned by the audio engine
     bool started_ = false;
     bool inBackground_ = false;
 };

@@ -1,15 +1,22 @@
 // make web-bench: the browser version's figures, measured in Debian's
 // chromium on 127.0.0.1 (headless: WebGL through SwiftShader).
-//   download   every file of the site, gzipped (level 9), as a server sends it
-//   first frame  navigation start to the end of the first frame the game drew
-//   win        the hand-washing stage's win (its particles and the result
-//              screen coming in): frames a second and the game's own code
-//              (each main loop iteration: steps, drawing, SDL) per frame
+//   download     every file of the site, gzipped (level 9), as a server sends it
+//   first frame  navigation start to the end of the first frame the game drew,
+//                in a browser that has finished starting, as a parent's has;
+//                with where the time went: the program's files downloaded,
+//                main() beginning (compiled, data unpacked, save folder read)
+//                and returning (window, WebGL, sound, the menu made)
+//   cold start   the same in a browser launched just before the navigation,
+//                whose first WebGL context waits for chromium's GPU process
+//                to finish starting (about 0.6 s here)
+//   win          the hand-washing stage's win (its particles and the result
+//                screen coming in): frames a second and the game's own code
+//                (each main loop iteration: steps, drawing, SDL) per frame
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { TABLET } from './browser.mjs';
-import { PLAY, SITE, openGame, rubHands, startServer, tap, waitForSound } from './game.mjs';
+import { PLAY, SITE, load, openBrowser, openGame, rubHands, startServer, tap, waitForSound } from './game.mjs';
 
 const RUNS = Number(process.env.LOORUSH_BENCH_RUNS || 5);
 const WIN_SECONDS = 2;
@@ -24,10 +31,10 @@ function downloadBytes() {
   return { raw, gzipped };
 }
 
-// Times every main loop iteration from the page's first one on; set up
-// before the page's own script makes its Module.
+// Times main() and every main loop iteration from the page's first one on;
+// set up before the page's own script makes its Module.
 function timeMainLoop() {
-  const times = { iterations: [], firstFrameEnd: null };
+  const times = { iterations: [], mainStart: null, mainEnd: null, firstFrameEnd: null };
   window.loorushTimes = times;
   let module;
   Object.defineProperty(window, 'Module', {
@@ -36,14 +43,38 @@ function timeMainLoop() {
     set: (value) => {
       module = value;
       let start = 0;
+      module.onRuntimeInitialized = () => { times.mainStart ??= performance.now(); };
+      const postRun = module.postRun;
+      module.postRun = () => {
+        times.mainEnd ??= performance.now();
+        if (postRun) postRun();
+      };
       module.preMainLoop = () => { start = performance.now(); };
       module.postMainLoop = () => {
         const end = performance.now();
-        if (times.firstFrameEnd === null) times.firstFrameEnd = end;
+        times.firstFrameEnd ??= end;
         times.iterations.push([start, end]);
       };
     },
   });
+}
+
+// The first frame and where its time went, in ms after navigation start.
+async function startTimes(page) {
+  return page.evaluate(() => {
+    const { mainStart, mainEnd, firstFrameEnd } = window.loorushTimes;
+    const downloads = performance.getEntriesByType('resource')
+      .filter((entry) => /\/loorush\.(js|wasm|data)$/.test(entry.name))
+      .map((entry) => entry.responseEnd);
+    return { downloaded: Math.max(...downloads), mainStart, mainEnd, firstFrame: firstFrameEnd };
+  });
+}
+
+// Chromium finishes starting its GPU process only after the launch; one
+// WebGL context on a blank page waits for that, as a running browser has.
+async function finishStarting(page) {
+  await page.goto('about:blank');
+  await page.evaluate(() => document.createElement('canvas').getContext('webgl') !== null);
 }
 
 function median(values) {
@@ -51,10 +82,28 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-async function measureRun(url) {
+// "median 612 ms (580–650)" of one measure over the runs.
+function spread(runs, measure, digits = 0, unit = ' ms') {
+  const values = runs.map(measure);
+  const text = (value) => value.toFixed(digits);
+  return `median ${text(median(values))}${unit} (${text(Math.min(...values))}–${text(Math.max(...values))})`;
+}
+
+async function measureColdStart(url) {
   const game = await openGame(TABLET, url, timeMainLoop);
   try {
-    const firstFrame = await game.page.evaluate(() => window.loorushTimes.firstFrameEnd);
+    return await startTimes(game.page);
+  } finally {
+    await game.browser.close();
+  }
+}
+
+async function measureRun(url) {
+  const game = await openBrowser(TABLET, url, timeMainLoop);
+  try {
+    await finishStarting(game.page);
+    await load(game);
+    const start = await startTimes(game.page);
     const from = game.console.length;
     await tap(game, PLAY);
     await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
@@ -71,7 +120,7 @@ async function measureRun(url) {
       return { frames: inWin.length, seconds, ownMean: own.reduce((a, b) => a + b, 0) / own.length,
                ownWorst: Math.max(...own), worstGap: Math.max(...gaps) };
     }, WIN_SECONDS);
-    return { firstFrame, ...win };
+    return { ...start, ...win };
   } finally {
     await game.browser.close();
   }
@@ -80,15 +129,20 @@ async function measureRun(url) {
 const { server, url } = await startServer();
 try {
   const { raw, gzipped } = downloadBytes();
-  const runs = [];
-  for (let i = 0; i < RUNS; ++i) runs.push(await measureRun(url));
+  const runs = [], coldStarts = [];
+  for (let i = 0; i < RUNS; ++i) {
+    runs.push(await measureRun(url));
+    coldStarts.push(await measureColdStart(url));
+  }
   const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
   console.log(`download: ${mb(gzipped)} gzipped (${mb(raw)} as files)`);
-  console.log(`first frame: median ${median(runs.map((r) => r.firstFrame)).toFixed(0)} ms after navigation ` +
-              `(runs: ${runs.map((r) => r.firstFrame.toFixed(0)).join(', ')} ms)`);
-  console.log(`hand-washing win: median ${median(runs.map((r) => r.frames / r.seconds)).toFixed(1)} frames a second, ` +
+  console.log(`first frame: ${spread(runs, (r) => r.firstFrame)} after navigation`);
+  console.log(`  program's files downloaded: ${spread(runs, (r) => r.downloaded)}`);
+  console.log(`  main() begins: ${spread(runs, (r) => r.mainStart)}, returns: ${spread(runs, (r) => r.mainEnd)}`);
+  console.log(`first frame, browser launched just before: ${spread(coldStarts, (r) => r.firstFrame)}`);
+  console.log(`hand-washing win: ${spread(runs, (r) => r.frames / r.seconds, 1, '')} frames a second, ` +
               `worst gap ${Math.max(...runs.map((r) => r.worstGap)).toFixed(1)} ms`);
-  console.log(`game's own code there: median ${median(runs.map((r) => r.ownMean)).toFixed(2)} ms a frame, ` +
+  console.log(`game's own code there: ${spread(runs, (r) => r.ownMean, 2)} a frame, ` +
               `worst frame ${Math.max(...runs.map((r) => r.ownWorst)).toFixed(2)} ms`);
 } finally {
   server.close();
