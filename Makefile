@@ -126,8 +126,9 @@ fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=20
 
 # The hostile run against the built programs (tests/hostile): damaged saves,
-# kills while saving, bad command lines; a fault found is a line each and exit
-# 1. HOSTILE_KILLS kills of each program (figures in the README).
+# kills while saving, bad command lines, odd displays and asset folders, links;
+# a fault found is a line each and exit 1. HOSTILE_KILLS runs of each program
+# killed at random (figures in the README).
 HOSTILE_KILLS ?= 300
 hostile: build test-deps
 	python3 tests/hostile/run.py --build $(BUILD_DIR) --kills $(HOSTILE_KILLS) --jobs 3
