@@ -128,6 +128,11 @@ public:
         ++lineNumber_;
         std::string content = line.substr(0, line.find('#'));
         if (content.find_first_not_of(kBlanks) == std::string::npos) return true;
+        if (commands_.size() == ScriptPlayer::kMostCommands) {
+            error = fileName_ + ":" + std::to_string(lineNumber_) + ": the script has more than " +
+                    std::to_string(ScriptPlayer::kMostCommands) + " commands";
+            return false;
+        }
         try {
             ScriptCommand command = parseLine(content);
             command.line = lineNumber_;

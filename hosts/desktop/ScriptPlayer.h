@@ -46,9 +46,13 @@ public:
     // says "FILE:LINE: what is wrong".
     static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& fileName, std::string& error);
     // Reads the file as a stream, a line at a time: a file that cannot be
-    // read, a folder, or more than kLargestScript bytes is an error naming it.
+    // read, a folder, more than kLargestScript bytes or more than kMostCommands
+    // commands is an error naming it.
     static std::optional<ScriptPlayer> load(const std::string& path, std::string& error);
     static constexpr std::uint64_t kLargestScript = std::uint64_t(64) << 20;
+    // Each command held takes some 64 bytes, more than its line's text: a
+    // script of tiny lines within kLargestScript would take a gigabyte.
+    static constexpr std::size_t kMostCommands = 1000000;
 
     // Performs the commands that are due, then steps exactly one frame.
     // Without a frame: a quit, a shot that could not be written, and the end

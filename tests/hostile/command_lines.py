@@ -127,6 +127,7 @@ def path_lines():
         if kind in ("a file", "a relative name", "a file with a newline in its name"):
             outcome = MUST_FAIL  # not there
         yield Line("loorush", ["--headless", "--data-dir", "{data}", "--script", path], outcome)
+    yield Line("loorush", ["--headless", "--data-dir", "{data}", "--script", "{many}"], MUST_FAIL)
     for kind, path in odd_paths().items():
         # A data folder where there can be none plays without saving.
         yield Line("loorush", ["--headless", "--script", "{script}", "--data-dir", path],
@@ -228,7 +229,10 @@ def check(programs, line, shot_path=None):
     with open(os.path.join(data, "store.json"), "w") as f:
         f.write('{"highScore": 7, "init": true}\n')
     os.symlink(os.path.join(data, "store.json"), os.path.join(folder, "link-to-store"))
-    fill = lambda text: text.replace("{dir}", folder).replace("{data}", data).replace("{script}", script)
+    if "{many}" in line.args:
+        with open(os.path.join(folder, "many.txt"), "w") as f:
+            f.write("quit\n" * 1200000)  # more commands than a script may hold, in 6 MB
+    fill = lambda text: text.replace("{many}", os.path.join(folder, "many.txt")).replace("{dir}", folder).replace("{data}", data).replace("{script}", script)
     if shot_path is not None:
         with open(os.path.join(folder, "shot.txt"), "w") as f:
             f.write(f"wait 0.5\nshot {fill(shot_path)}\n")

@@ -58,14 +58,19 @@ TEST(ProgramTest, BadScriptLineExitsTwoBeforeTheGameStarts) {
 // folder once ran as an empty script, /dev/zero ran out of memory).
 TEST(ProgramTest, ScriptThatCannotBeReadExitsTwo) {
     TempDir folder;
-    const std::string large = folder.file("large.txt");
+    const std::string large = folder.file("large.txt"), many = folder.file("many.txt");
     writeTextFile(large, "wait 1\n");
     std::filesystem::resize_file(large, ScriptPlayer::kLargestScript + 1);
+    // Tiny lines within the size limit: each command held costs more than its text.
+    std::string lines;
+    for (std::size_t i = 0; i <= ScriptPlayer::kMostCommands; ++i) lines += "quit\n";
+    writeTextFile(many, lines);
     const std::pair<std::string, std::string> cases[] = {
         {"/nonexistent/play.txt", "/nonexistent/play.txt: cannot read the script (No such file or directory)\n"},
         {folder.path(), folder.path() + ": cannot read the script (it is a folder)\n"},
         {"/dev/zero", "/dev/zero: the script is larger than 64 MiB\n"},
         {large, large + ": the script is larger than 64 MiB\n"},
+        {many, many + ":1000001: the script has more than 1000000 commands\n"},
     };
     for (const auto& [script, said] : cases) {
         Outcome r = run({"--headless", "--script", script, "--data-dir", folder.file("data")});
