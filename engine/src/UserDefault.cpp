@@ -142,6 +142,7 @@ void UserDefault::setFilePath(std::string path, Saving saving) {
     quarantined_.clear();
     keepFile_ = false;
     fileIsWhole_ = false;
+    lastSaveFailed_ = false;
     saved_.reset();
     load();
 }
@@ -161,7 +162,9 @@ void UserDefault::load() {
         keepFile_ = true;
         const std::string what = statError ? std::string("cannot be looked at (") + std::strerror(statError) + ")"
                                            : std::string("is not a file");
-        values_ = previousSave(path_ + " " + what + "; leaving it alone");
+        // Without saving, the caller has said so already.
+        values_ = previousSave(path_ + " " + what + "; leaving it alone" +
+                               (saving_ == Saving::On ? " and playing without saving" : ""));
         return;
     }
     std::string problem;
@@ -195,7 +198,10 @@ void UserDefault::load() {
 
 std::map<std::string, UserDefault::Value> UserDefault::previousSave(const std::string& why) const {
     const std::string backup = backupPath();
-    if (!files::exists(backup)) return {};
+    if (!files::exists(backup)) {
+        if (!why.empty()) logProblem("store: %s", why.c_str());
+        return {};
+    }
     const std::string prefix = why.empty() ? "store: " : "store: " + why + "; ";
     std::string problem;
     if (auto whole = readWhole(backup, problem)) {
@@ -277,8 +283,8 @@ bool UserDefault::moveAside(const std::string& problem) {
         return true;
     }
     // It stays where it is, and a flush must not write over it.
-    logProblem("store: %s %s and cannot be moved aside (%s); leaving it alone", path_.c_str(), problem.c_str(),
-               std::strerror(errno));
+    logProblem("store: %s %s and cannot be moved aside (%s); leaving it alone and playing without saving",
+               path_.c_str(), problem.c_str(), std::strerror(errno));
     keepFile_ = true;
     return false;
 }
@@ -362,17 +368,19 @@ bool UserDefault::writeFile(std::string& error) {
 
 bool UserDefault::flush() {
     ++flushes_;
-    if (saving_ == Saving::Off) return false;
+    // Said once when the file was set.
+    if (saving_ == Saving::Off || keepFile_) return false;
     // Nothing new to keep: no write, and no wait for the disk.
     if (fileHoldsTheStore()) return true;
     std::string error;
-    if (writeFile(error)) return true;
-    logProblem("store: not saved: %s", error.c_str());
-    return false;
+    lastSaveFailed_ = !writeFile(error);
+    if (lastSaveFailed_) logProblem("store: not saved: %s", error.c_str());
+    return !lastSaveFailed_;
 }
 
 void UserDefault::clear() {
     values_.clear();
+    lastSaveFailed_ = false;
     saved_.reset();
     quarantined_.clear();
     flushes_ = 0;

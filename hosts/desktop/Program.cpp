@@ -109,5 +109,9 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     // Each failed log was reported when it failed; the run is no success.
     if (!session.logFailure().empty()) return kExitFailure;
+    if (eng::UserDefault::instance().lastSaveFailed()) {
+        err << "loorush: the game's last changes could not be saved (see above)\n";
+        return kExitFailure;
+    }
     return status;
 }

@@ -148,6 +148,7 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_TRUE(store().lastSaveFailed());
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("not saved"), std::string::npos) << logLines[0];
     EXPECT_EQ(readTextFile(path), before);
@@ -155,6 +156,7 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     EXPECT_EQ(store().getIntegerForKey("highScore"), 9);
 
     ASSERT_TRUE(store().flush());  // once the disk takes it again, nothing was lost
+    EXPECT_FALSE(store().lastSaveFailed());
     reopen();
     EXPECT_EQ(store().getIntegerForKey("highScore"), 9);
     EXPECT_TRUE(store().getBoolForKey("isAppRated"));

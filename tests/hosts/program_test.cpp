@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -78,6 +80,26 @@ TEST(ProgramTest, ScriptThatCannotBeReadExitsTwo) {
         EXPECT_EQ(r.err, said);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("data")));  // nothing ran
+}
+
+// A save that the disk refuses fails the run, as a failed log does (it once ended in exit 0).
+TEST(ProgramTest, SaveThatCannotBeWrittenFailsTheRun) {
+    TempDir folder;
+    const std::string script = folder.file("play.txt");
+    writeTextFile(script, "wait 0.1\n");
+    // No file may grow past 100 bytes: the first save, some 400, fails half-way.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Outcome r = run({"--headless", "--script", script, "--data-dir", folder.file("data")});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("loorush: the game's last changes could not be saved"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data/store.json")));
 }
 
 // A log or shot over the saved game's files or the script is refused before

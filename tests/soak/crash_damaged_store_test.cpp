@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(m["init"], "true");
                          EXPECT_EQ(m["key_sound"], "false");
                      }},
-        DamagedStore{"FolderInItsPlace", false, false,
+        DamagedStore{"FolderInItsPlace", false, true,
                      [](const std::string& data) {
                          fs::create_directory(data + "/store.json");
                          writeTextFile(data + "/store.json/inside", "keep me");

@@ -12,7 +12,7 @@
 // known key that a whole file lacks is taken from the backup, so every value
 // that can still be read is kept. Something that is no file (a folder or a
 // fifo in the file's place) is left alone, the backup is read, and flush()
-// refuses to write over it. Problems go to the engine's
+// refuses to write over it: the game plays without saving, said once. Problems go to the engine's
 // log, one line each. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
 #include <cstddef>
@@ -57,6 +57,8 @@ public:
     bool savesToFile() const { return !path_.empty() && saving_ == Saving::On && !keepFile_; }
     // Writes the whole store; false when it could not be written (nothing is lost in memory).
     bool flush();
+    // The last write was tried and failed (a full disk): what is on disk is older than the game.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     std::size_t flushCount() const { return flushes_; }  // flush() calls, written or not
     // Where a damaged file was moved, if it was (empty otherwise).
     const std::string& quarantinedFile() const { return quarantined_; }
@@ -75,8 +77,8 @@ private:
     };
     void load();
     std::optional<Loaded> readWhole(const std::string& path, std::string& problem) const;
-    // The backup's members, read whole or recovered from its text; says where
-    // they came from, after `why` ({} and nothing said when there is no backup).
+    // The backup's members, read whole or recovered from its text; says `why`
+    // and where they came from ({} when there is no backup).
     std::map<std::string, Value> previousSave(const std::string& why) const;
     // The known keys that a whole file lacks (a damaged name or value), from the backup.
     void takeLostKnownKeysFromBackup();
@@ -107,6 +109,7 @@ private:
     std::string quarantined_;
     bool keepFile_ = false;     // what is at path_ could not be read nor moved aside
     bool fileIsWhole_ = false;  // the file at path_ is a store read or written whole
+    bool lastSaveFailed_ = false;
     std::size_t flushes_ = 0;
     std::optional<Saved> saved_;
 };
