@@ -2,7 +2,7 @@
 and the game toggling its sound switch (each toggle saves) share one data
 folder, and each run is killed with SIGKILL at a random moment. After every
 kill the store and its backup must be whole JSON objects and the high score
-on disk never lower than before."""
+on disk never lower than before, and unfinished saves must not pile up."""
 import os
 import random
 import shutil
@@ -66,7 +66,7 @@ def chain(programs, findings, number, kills):
         else:
             name = "game"
             argv = [programs.loorush, "--headless", "--script", script, "--data-dir", data]
-            moment = rng.uniform(0.005, 0.25)
+            moment = rng.uniform(0.002, 0.07)  # the whole run takes some 60 ms
         status, err = kill_after(argv, moment)
         (store, store_there), (backup, backup_there) = on_disk(data)
         problems = []
@@ -78,6 +78,10 @@ def chain(programs, findings, number, kills):
             problems.append("store.json.bak is not a whole JSON object")
         if had_store and not store_there:
             problems.append("store.json is gone")
+        # A kill may leave one unfinished save of each kind; the next start removes them.
+        unfinished = [n for n in os.listdir(data) if ".tmp" in n]
+        if len(unfinished) > 2:
+            problems.append(f"unfinished saves pile up: {unfinished}")
         high = store.get("highScore", 0) if store else 0
         if store is not None and high < best:
             problems.append(f"the high score went down from {best} to {high}")
