@@ -119,4 +119,23 @@ bool replaceFile(const std::string& path, const std::string& contents, std::stri
     return true;
 }
 
+bool copyFile(const std::string& from, const std::string& to, std::string& error) {
+    int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot open", from);
+        return false;
+    }
+    std::string contents;
+    char piece[65536];
+    ssize_t n;
+    while ((n = ::read(fd, piece, sizeof piece)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        contents.append(piece, std::size_t(n));
+    }
+    if (n < 0) error = describe("cannot read", from);
+    ::close(fd);
+    return n == 0 && replaceFile(to, contents, error);
+}
+
 }  // namespace eng::files

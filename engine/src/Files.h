@@ -22,5 +22,7 @@ bool createFolders(const std::string& folder, std::string& error);
 // fsync, rename over the path, fsync the folder. On failure the old file is
 // untouched, no temporary is left, and `error` says why.
 bool replaceFile(const std::string& path, const std::string& contents, std::string& error);
+// Replaces `to` with a copy of the file `from`, as replaceFile does.
+bool copyFile(const std::string& from, const std::string& to, std::string& error);
 
 }  // namespace eng::files

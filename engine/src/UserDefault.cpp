@@ -332,16 +332,22 @@ bool UserDefault::fileHoldsTheStore() {
     return text && *text == saved_->text && stampOf(path_) == saved_->stamp;
 }
 
-// The file about to be replaced becomes the backup: a second name for the
-// same whole file, put in place by a rename so the backup is never half made.
+// The file about to be replaced becomes the backup, put in place by a rename
+// so the backup is never half made: a second name for the same whole file,
+// or a copy of it where the file system has no hard links (the browser's).
 void UserDefault::keepBackup() {
     if (!fileIsWhole_ || !files::isRegularFile(path_)) return;
     const std::string backup = backupPath(), link = backup + ".tmp";
     ::unlink(link.c_str());
-    if (::link(path_.c_str(), link.c_str()) != 0 || std::rename(link.c_str(), backup.c_str()) != 0) {
-        logProblem("store: cannot keep the previous save as %s (%s)", backup.c_str(), std::strerror(errno));
+    std::string error;
+    if (::link(path_.c_str(), link.c_str()) == 0) {
+        if (std::rename(link.c_str(), backup.c_str()) == 0) return;
+        error = std::strerror(errno);
         ::unlink(link.c_str());
+    } else if (files::copyFile(path_, backup, error)) {
+        return;
     }
+    logProblem("store: cannot keep the previous save as %s (%s)", backup.c_str(), error.c_str());
 }
 
 bool UserDefault::writeFile(std::string& error) {

@@ -37,6 +37,23 @@ async function askedDigits(game, from) {
   }
 }
 
+// The texts of files in the game's save folder as IndexedDB holds them
+// (null for a file that is not there); runs in the page.
+function savedFiles(names) {
+  return new Promise((done, fail) => {
+    const opening = indexedDB.open('/save');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const files = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      done(Promise.all(names.map((name) => new Promise((got) => {
+        const reading = files.get('/save/' + name);
+        reading.onsuccess = () => got(reading.result ? new TextDecoder().decode(reading.result.contents) : null);
+        reading.onerror = () => fail(reading.error);
+      }))));
+    };
+  });
+}
+
 let server, url, menuShot, stageShot;
 
 before(async () => {
@@ -335,6 +352,23 @@ describe('the page', () => {
     await startStage(game);
     const notes = game.console.filter((line) => line.text.includes('plays without saving'));
     assert.equal(notes.length, 1);
+  }));
+
+  test('each save keeps the one before it as the backup', () => playing(TABLET, async (game) => {
+    await tap(game, SOUND_SWITCH);
+    await game.page.waitForTimeout(500);
+    await tap(game, MUSIC_SWITCH);
+    let saved;
+    const end = Date.now() + 10000;
+    do {
+      await game.page.waitForTimeout(100);
+      saved = await game.page.evaluate(savedFiles, ['store.json', 'store.json.bak']);
+    } while (!(saved[0] && JSON.parse(saved[0]).key_music === false) && Date.now() < end);
+    const [store, backup] = saved.map((text) => text && JSON.parse(text));
+    assert.equal(store?.key_music, false, 'the music switch was not saved');
+    assert.equal(backup?.key_sound, false, 'the backup is not the save before');
+    assert.equal(backup?.key_music, true, 'the backup is not the save before');
+    assert.ok(!game.console.some((line) => line.text.includes('cannot keep the previous save')), 'no backup was kept');
   }));
 
   test('a second tab plays without saving and leaves the first tab\'s save alone', () => playing(TABLET, async (game) => {
