@@ -21,11 +21,8 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_LINK_LIBRARIES
     "${LOORUSH_WEB_DEPS}/lib/libSDL2_ttf.a;${LOORUSH_WEB_DEPS}/lib/libfreetype.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_mixer.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_image.a;${LOORUSH_WEB_DEPS}/lib/libSDL2.a")
 
-# The labels ask for "Helvetica" in its bold face, which the desktop draws
-# with Liberation Sans Bold from fonts-liberation, the font package its own
-# build installs.
-set(LOORUSH_WEB_FONT /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf)
-if(NOT EXISTS "${LOORUSH_WEB_FONT}")
-  message(FATAL_ERROR "LiberationSans-Bold.ttf is missing: install fonts-liberation")
+# The page ships the labels' font file.
+if(NOT EXISTS "${LOORUSH_LABEL_FONT}")
+  message(FATAL_ERROR "${LOORUSH_LABEL_FONT} is missing: install fonts-liberation")
 endif()
 set(LOORUSH_WEB_FONT_PATH "/fonts/LiberationSans-Bold.ttf")  # where the page's file system has it

@@ -349,10 +349,12 @@ TEST_F(OffscreenRenderTest, AGrownLabelIsAsSharpAsOneDrawnAtThatSize) {
     EXPECT_LT(soft(grown), soft(drawn) * 2) << "the grown label is blurred";
 }
 
-TEST(TrueTypeTextTest, HelveticaResolvesToAnInstalledFont) {
+// The test machines have URW's fonts too (openbox brings them), which
+// fontconfig prefers for "Helvetica".
+TEST(TrueTypeTextTest, HelveticaIsTheLabelsOwnInstalledFont) {
     std::string file = eng::sdl::resolveFontFile("Helvetica");
-    ASSERT_FALSE(file.empty());
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(std::filesystem::path(file).filename(), "LiberationSans-Bold.ttf");
 }
 
 TEST(TrueTypeTextTest, MeasureFollowsTheGlyphsAndTheSize) {

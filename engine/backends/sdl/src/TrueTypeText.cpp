@@ -1,7 +1,8 @@
 #include "eng_sdl/TrueTypeText.h"
 
 #include <SDL_ttf.h>
-#ifndef LOORUSH_FONT_FILE
+#include <unistd.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -39,10 +40,14 @@ Size estimate(const std::string& text, float size) { return {0.55f * size * floa
 
 }  // namespace
 
-#ifdef LOORUSH_FONT_FILE
-std::string resolveFontFile(const std::string&) { return LOORUSH_FONT_FILE; }
+#ifdef __EMSCRIPTEN__
+std::string resolveFontFile(const std::string&) { return LOORUSH_LABEL_FONT; }
 #else
 std::string resolveFontFile(const std::string& family) {
+    // The labels' own font wherever it is installed: fontconfig's choice for
+    // a name depends on what else is (URW's Nimbus Sans for "Helvetica" where
+    // ghostscript's fonts are).
+    if (::access(LOORUSH_LABEL_FONT, R_OK) == 0) return LOORUSH_LABEL_FONT;
     // A configuration of its own, freed after the one look-up: names are
     // resolved once each, and fontconfig's shared state would never be freed.
     FcConfig* config = FcInitLoadConfigAndFonts();

@@ -1,14 +1,14 @@
 #pragma once
-// Text measured and drawn with SDL2_ttf. Font names ("Helvetica") are
-// resolved through fontconfig to the installed bold font that stands for them;
-// the browser build has the one font its site ships for every name.
+// Text measured and drawn with SDL2_ttf, in the labels' font (Liberation Sans
+// Bold) for every name; where that is not installed, fontconfig's bold font
+// for the name ("Helvetica"). The browser build has the file its site ships.
 #include <string>
 
 #include "eng/Geometry.h"
 
 namespace eng::sdl {
 
-// The file fontconfig picks for a family name's bold face; empty when there is none.
+// The font file a family name's labels are drawn with; empty when there is none.
 std::string resolveFontFile(const std::string& family);
 
 // The size a line (or lines) of text takes in a font at a size in pixels, its outline included.
