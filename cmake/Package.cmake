@@ -3,10 +3,11 @@
 set(LOORUSH_PACKAGING "${CMAKE_SOURCE_DIR}/packaging")
 set(LOORUSH_GENERATED "${CMAKE_BINARY_DIR}/packaging")
 
-# The program, then its pictures and sounds (the SVG sources stay behind).
+# The program, then its pictures and sounds (the SVG sources and the browser
+# page's own web-* pictures stay behind).
 install(TARGETS loorush RUNTIME DESTINATION ${LOORUSH_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${LOORUSH_ASSET_DIR}/images DESTINATION ${LOORUSH_INSTALL_ASSET_DIR}
-        FILES_MATCHING PATTERN "*.png" PATTERN "svg" EXCLUDE)
+        FILES_MATCHING PATTERN "*.png" PATTERN "svg" EXCLUDE PATTERN "web-*" EXCLUDE)
 install(DIRECTORY ${LOORUSH_ASSET_DIR}/sounds DESTINATION ${LOORUSH_INSTALL_ASSET_DIR}
         FILES_MATCHING PATTERN "*.ogg")
 

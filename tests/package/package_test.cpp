@@ -184,6 +184,8 @@ TEST(InstallTest, PrefixAndDestdirAreHonoured) {
     }
     EXPECT_TRUE(fs::exists(root + "/share/metainfo/" + kAppId + ".metainfo.xml"));
     EXPECT_FALSE(fs::exists(root + "/share/games/loorush/images/svg")) << "the pictures' sources are not installed";
+    EXPECT_FALSE(fs::exists(root + "/share/games/loorush/images/web-goodbye.png"))
+        << "the page's pictures are not installed";
     unsetenv("LOORUSH_ASSETS");
     auto menu = menuDrawnBy(root + "/games/loorush", true);
     ASSERT_TRUE(menu);
