@@ -219,7 +219,7 @@ eng::Size Session::surfaceSize() const {
 }
 
 std::string Session::logFailure() const {
-    for (const LineFile* file : {&hostLog_, &audioLog_, &trace_, &log_}) {
+    for (const LineFile* file : {&hostLog_, &audioLog_, &trace_, &linkLog_, &log_}) {
         if (!file->failure().empty()) return file->failure();
     }
     return "";

@@ -54,7 +54,7 @@ public:
     // calls it once its first frame is shown); until it is open the game
     // plays silently, and the music asked for meanwhile starts then.
     void openSoundDevice();
-    // The first log file (host, audio, trace, engine) that failed to take a line: "cannot write FILE: why".
+    // The first log file (host, audio, trace, link, engine) that failed to take a line: "cannot write FILE: why".
     std::string logFailure() const;
 
 private:

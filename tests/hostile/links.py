@@ -10,7 +10,7 @@ import signal
 import subprocess
 import time
 
-from common import quiet_env, scratch
+from common import quiet_env, run, scratch
 from displays import Xvfb
 
 MORE_GAMES = (170, 345)
@@ -24,6 +24,8 @@ BEHAVIOURS = {
     "leaves a browser holding its output": "(sleep 2; echo 'browser done') &\n",
     "prints a long line without an end": "head -c 100000 /dev/zero | tr '\\0' x\n",
 }
+# Stand-ins that cannot start: the game must say so and play on.
+MISSING, NOT_EXECUTABLE = "is not on the PATH", "is not executable"
 
 
 def gate_key(digit):
@@ -53,7 +55,9 @@ os.rename(f"{{record}}.{{n}}.tmp", f"{{record}}.{{n}}")
 print("opened", sys.argv[1], flush=True)
 os.execv("/bin/sh", ["sh", "-c", {behaviour!r}])
 """)
-    os.chmod(path, 0o755)
+    os.chmod(path, 0o644 if behaviour == NOT_EXECUTABLE else 0o755)
+    if behaviour == MISSING:
+        os.remove(path)
     return bin_folder, record
 
 
@@ -97,14 +101,20 @@ def open_links(programs, display, name, behaviour, links):
     folder = scratch("link")
     bin_folder, record = stand_in(folder, behaviour)
     log = os.path.join(folder, "engine.log")
-    env = quiet_env(DISPLAY=display, SDL_VIDEODRIVER="x11", PATH=bin_folder + ":" + os.environ["PATH"])
+    # Where xdg-open cannot start, the PATH holds nothing else that could stand in.
+    path = bin_folder if behaviour in (MISSING, NOT_EXECUTABLE) else bin_folder + ":" + os.environ["PATH"]
+    env = quiet_env(DISPLAY=display, SDL_VIDEODRIVER="x11", PATH=path)
     # A file the game's user has open without close-on-exec: the stand-in must not get it.
     leaked = open(os.path.join(folder, "inherited"), "w")
     os.set_inheritable(leaked.fileno(), True)
-    game = subprocess.Popen([programs.loorush, "--mute", "--window", "1024x768", "--data-dir",
-                             os.path.join(folder, "data"), "--log", log, "--link-log", os.path.join(folder, "links")],
-                            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            close_fds=False)
+    game_err = os.path.join(folder, "stderr")
+    with open(game_err, "wb") as err_file:
+        game = subprocess.Popen([programs.loorush, "--mute", "--window", "1024x768", "--data-dir",
+                                 os.path.join(folder, "data"), "--log", log, "--link-log",
+                                 os.path.join(folder, "links")],
+                                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=err_file,
+                                close_fds=False)
+    game_said_now = lambda: open(game_err, errors="replace").read()
     leaked.close()
     problems = []
     try:
@@ -122,6 +132,10 @@ def open_links(programs, display, name, behaviour, links):
                 break
             for word in question[0].split(", "):
                 tap(display, window, gate_key(DIGITS.index(word.strip())))
+            if behaviour in (MISSING, NOT_EXECUTABLE):
+                if not wait_for(lambda: game_said_now().count("could not start xdg-open") > n, 5):
+                    problems.append(f"link {n}: the game did not say that xdg-open could not start")
+                continue
             if not wait_for(lambda: os.path.exists(f"{record}.{n}")):
                 problems.append(f"link {n}: xdg-open did not start")
                 break
@@ -144,16 +158,17 @@ def open_links(programs, display, name, behaviour, links):
             if extra:
                 problems.append(f"link {n}: holds the game's files {extra}")
         said = open(log).read()
-        if "xdg-open: opened " not in said:
+        if behaviour not in (MISSING, NOT_EXECUTABLE) and "xdg-open: opened " not in said:
             problems.append("xdg-open's output did not reach the game's log")
     finally:
         game.send_signal(signal.SIGTERM)
         try:
-            out, err = game.communicate(timeout=10)
+            out, _ = game.communicate(timeout=10)
         except subprocess.TimeoutExpired:
             game.kill()
-            out, err = game.communicate()
+            out, _ = game.communicate()
             problems.append("the game did not end on SIGTERM")
+        err = game_said_now().encode()
         if b"opened " in out + err:
             problems.append("xdg-open's output reached the terminal")
         if game.returncode not in (0, -signal.SIGTERM):
@@ -162,12 +177,45 @@ def open_links(programs, display, name, behaviour, links):
     return problems
 
 
+def scripted_link_log(programs, link_log):
+    """A headless run that answers the gate: its link goes to the link log, which must take it or fail the run."""
+    folder = scratch("linklog")
+    log, script = os.path.join(folder, "engine.log"), os.path.join(folder, "gate.txt")
+    to_gate = f"wait 0.5\ndown {MORE_GAMES[0]} {MORE_GAMES[1]}\nup {MORE_GAMES[0]} {MORE_GAMES[1]}\nwait 0.2\n"
+    base = [programs.loorush, "--headless", "--script", script, "--data-dir", os.path.join(folder, "data"),
+            "--clock", "1700000000"]
+    with open(script, "w") as f:
+        f.write(to_gate)
+    run(base + ["--log", log], env=quiet_env())
+    asked = re.findall(r"Grown-ups' gate asks: (.*)", open(log).read())
+    problems = [] if asked else ["the gate did not ask"]
+    if asked:
+        with open(script, "w") as f:
+            f.write(to_gate)
+            for word in asked[0].split(", "):
+                x, y = gate_key(DIGITS.index(word.strip()))
+                f.write(f"down {x} {y}\nup {x} {y}\nwait 0.1\n")
+            f.write("wait 1\n")
+        path = link_log.replace("{dir}", folder)
+        result = run(base + ["--link-log", path], env=quiet_env())
+        if path == "/dev/full" and not (result.status == 1 and "cannot write /dev/full" in result.err):
+            problems.append(f"a link log that cannot take the link: {result}")
+        if path != "/dev/full" and not (result.status == 0 and open(path).read().startswith("http")):
+            problems.append(f"the link did not reach the link log: {result}")
+    subprocess.run(["rm", "-rf", folder])
+    return problems
+
+
 def hostile(programs, findings, smoke, pool):
+    for link_log in ("{dir}/links.txt", "/dev/full"):
+        problems = scripted_link_log(programs, link_log)
+        findings.case("link", f"a scripted link into {link_log}", not problems, "; ".join(problems))
     if not shutil.which("xdotool"):
         raise SystemExit("hostile: the link cases need xdotool (make test-deps)")
     server = Xvfb()
     try:
-        chosen = list(BEHAVIOURS.items())[:1] if smoke else list(BEHAVIOURS.items())
+        everything = list(BEHAVIOURS.items()) + [(MISSING, MISSING), (NOT_EXECUTABLE, NOT_EXECUTABLE)]
+        chosen = everything[:1] if smoke else everything
         for name, behaviour in chosen:
             problems = open_links(programs, server.display, name, behaviour, 1 if smoke else 3)
             findings.case("link", f"xdg-open {name}", not problems, "; ".join(problems))

@@ -11,6 +11,7 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using namespace flow;
@@ -88,6 +89,18 @@ TEST(GateScenario, TheRightAnswerLetsTheLinkOutOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_THAT(r.linkLog, ElementsAre(publisherLink()));
     EXPECT_THAT(scenesOf(r.trace), ElementsAre("MainMenuScene", "Scene1Layer")) << "the menu is back";
+}
+
+// A link log that loses its line fails the run, as the other logs do (it once ended in exit 0).
+TEST(GateScenario, ALinkThatTheLinkLogCannotTakeFailsTheRun) {
+    Script s = toTheGate();
+    enter(s, firstQuestion());
+    s.wait(60);
+    ScenarioOptions options;
+    options.extraArgs = {"--link-log", "/dev/full"};
+    ScenarioResult r = runScenario(s.text(), options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.stderrText, HasSubstr("cannot write /dev/full: No space left on device"));
 }
 
 TEST(GateScenario, AWrongAnswerLetsNothingOutAndTheMenuIsBack) {
