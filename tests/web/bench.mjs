@@ -11,11 +11,13 @@
 //                to finish starting (about 0.6 s here)
 //   win          the hand-washing stage's win (its particles and the result
 //                screen coming in): frames a second and the game's own code
-//                (each main loop iteration: steps, drawing, SDL) per frame
+//                (each main loop iteration: steps, drawing, SDL) per frame, at
+//                the tablet's size and at the phone's (3 device pixels a
+//                pixel: nine times the pixels for SwiftShader to fill)
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { TABLET } from './browser.mjs';
+import { PHONE, TABLET } from './browser.mjs';
 import { PLAY, SITE, load, openBrowser, openGame, rubHands, startServer, tap, waitForSound } from './game.mjs';
 
 const RUNS = Number(process.env.LOORUSH_BENCH_RUNS || 5);
@@ -98,8 +100,8 @@ async function measureColdStart(url) {
   }
 }
 
-async function measureRun(url) {
-  const game = await openBrowser(TABLET, url, timeMainLoop);
+async function measureRun(url, device = TABLET) {
+  const game = await openBrowser(device, url, timeMainLoop);
   try {
     await finishStarting(game.page);
     await load(game);
@@ -129,10 +131,11 @@ async function measureRun(url) {
 const { server, url } = await startServer();
 try {
   const { raw, gzipped } = downloadBytes();
-  const runs = [], coldStarts = [];
+  const runs = [], coldStarts = [], phoneRuns = [];
   for (let i = 0; i < RUNS; ++i) {
     runs.push(await measureRun(url));
     coldStarts.push(await measureColdStart(url));
+    phoneRuns.push(await measureRun(url, PHONE));
   }
   const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
   console.log(`download: ${mb(gzipped)} gzipped (${mb(raw)} as files)`);
@@ -140,10 +143,12 @@ try {
   console.log(`  program's files downloaded: ${spread(runs, (r) => r.downloaded)}`);
   console.log(`  main() begins: ${spread(runs, (r) => r.mainStart)}, returns: ${spread(runs, (r) => r.mainEnd)}`);
   console.log(`first frame, browser launched just before: ${spread(coldStarts, (r) => r.firstFrame)}`);
-  console.log(`hand-washing win: ${spread(runs, (r) => r.frames / r.seconds, 1, '')} frames a second, ` +
-              `worst gap ${Math.max(...runs.map((r) => r.worstGap)).toFixed(1)} ms`);
-  console.log(`game's own code there: ${spread(runs, (r) => r.ownMean, 2)} a frame, ` +
-              `worst frame ${Math.max(...runs.map((r) => r.ownWorst)).toFixed(2)} ms`);
+  for (const [size, sizeRuns] of [['tablet', runs], ['phone', phoneRuns]]) {
+    console.log(`hand-washing win at the ${size}'s size: ${spread(sizeRuns, (r) => r.frames / r.seconds, 1, '')} ` +
+                `frames a second, worst gap ${Math.max(...sizeRuns.map((r) => r.worstGap)).toFixed(1)} ms`);
+    console.log(`  game's own code there: ${spread(sizeRuns, (r) => r.ownMean, 2)} a frame, ` +
+                `worst frame ${Math.max(...sizeRuns.map((r) => r.ownWorst)).toFixed(2)} ms`);
+  }
 } finally {
   server.close();
 }
