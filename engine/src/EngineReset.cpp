@@ -15,6 +15,7 @@ void resetEngine() {
     director.setSceneChangeListener(nullptr);
     AudioEngine::instance().setListener(nullptr);
     resetLogSink();
+    forgetUnreadableAssets();
     director.reset();
     View::shared()->setFrameSize(1024, 768);
     Clock::instance().reset();

@@ -14,6 +14,11 @@ std::mutex& sinkLock() {
     return lock;
 }
 
+std::string& firstUnreadable() {
+    static std::string path;
+    return path;
+}
+
 void toStandardError(LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 LogSink& sink() {
@@ -57,6 +62,22 @@ void logProblem(const char* format, ...) {
     va_start(args, format);
     write(LogLevel::Problem, format, args);
     va_end(args);
+}
+
+void logUnreadableAsset(const std::string& path, const std::string& why) {
+    logProblem("cannot read %s: %s", path.c_str(), why.c_str());
+    std::lock_guard lock(sinkLock());
+    if (firstUnreadable().empty()) firstUnreadable() = path;
+}
+
+std::string firstUnreadableAsset() {
+    std::lock_guard lock(sinkLock());
+    return firstUnreadable();
+}
+
+void forgetUnreadableAssets() {
+    std::lock_guard lock(sinkLock());
+    firstUnreadable().clear();
 }
 
 }  // namespace eng

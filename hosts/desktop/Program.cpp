@@ -13,6 +13,7 @@
 #include "Session.h"
 #include "WindowedRun.h"
 #include "eng/DataFolder.h"
+#include "eng/Log.h"
 #include "eng/UserDefault.h"
 
 namespace {
@@ -109,6 +110,10 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     // Each failed log was reported when it failed; the run is no success.
     if (!session.logFailure().empty()) return kExitFailure;
+    if (std::string damaged = eng::firstUnreadableAsset(); !damaged.empty()) {
+        err << "loorush: " << damaged << " is damaged and could not be shown or played (see above)\n";
+        return kExitFailure;
+    }
     if (eng::UserDefault::instance().lastSaveFailed()) {
         err << "loorush: the game's last changes could not be saved (see above)\n";
         return kExitFailure;

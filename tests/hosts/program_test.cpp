@@ -4,10 +4,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "Program.h"
 #include "Scenario.h"
+#include "ScopedEnv.h"
 #include "ScriptPlayer.h"
 
 using ::testing::HasSubstr;
@@ -100,6 +102,34 @@ TEST(ProgramTest, SaveThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("loorush: the game's last changes could not be saved"));
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/store.json")));
+}
+
+// A shipped picture that cannot be decoded is drawn as nothing, and the run
+// that met it ends as a failure naming the file (it once ended 0).
+TEST(ProgramTest, DamagedPictureFailsTheRunNamingIt) {
+    namespace fs = std::filesystem;
+    TempDir folder;
+    const fs::path assets = folder.file("assets");
+    for (const char* kind : {"images", "sounds"}) {
+        fs::create_directories(assets / kind);
+        for (const auto& entry : fs::directory_iterator(fs::path(LOORUSH_TEST_ASSET_DIR) / kind)) {
+            if (entry.is_regular_file()) fs::create_symlink(entry.path(), assets / kind / entry.path().filename());
+        }
+    }
+    // The menu's background cut after its header: the size reads, the pixels do not.
+    std::string picture;
+    {
+        std::ifstream in(fs::path(LOORUSH_TEST_ASSET_DIR) / "images/mm_BG.png", std::ios::binary);
+        picture.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::remove(assets / "images/mm_BG.png");
+    writeTextFile((assets / "images/mm_BG.png").string(), picture.substr(0, 200));
+    const std::string script = folder.file("play.txt");
+    writeTextFile(script, "wait 0.1\nshot " + folder.file("menu.png") + "\n");
+    ScopedEnv assetFolder("LOORUSH_ASSETS", assets.string());
+    Outcome r = run({"--headless", "--script", script, "--data-dir", folder.file("data")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("images/mm_BG.png is damaged and could not be shown or played"));
 }
 
 // A log or shot over the saved game's files or the script is refused before

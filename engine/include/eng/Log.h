@@ -14,6 +14,13 @@ enum class LogLevel {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logProblem(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A picture or sound the game ships that cannot be read: logged as a
+// problem (what `why` says), and remembered so that the run ends as a failure.
+void logUnreadableAsset(const std::string& path, const std::string& why);
+// The first such file since the start or the last forgetUnreadableAssets(); empty when none.
+std::string firstUnreadableAsset();
+void forgetUnreadableAssets();
+
 using LogSink = std::function<void(LogLevel level, const std::string& line)>;
 // Replaces where lines go; an empty sink drops them. Default: every line to standard error.
 void setLogSink(LogSink sink);

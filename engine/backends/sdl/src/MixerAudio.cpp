@@ -61,7 +61,7 @@ struct MixerAudio::Impl {
         auto found = chunks.find(path);
         if (found == chunks.end()) {
             Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-            if (!c) logProblem("cannot play %s: %s", path.c_str(), Mix_GetError());
+            if (!c) logUnreadableAsset(path, Mix_GetError());
             found = chunks.emplace(path, c).first;
         }
         return found->second.get();
@@ -198,7 +198,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
         impl_->freeMusic();
         impl_->music = Mix_LoadMUS(path.c_str());
         if (!impl_->music) {
-            logProblem("cannot play music %s: %s", path.c_str(), Mix_GetError());
+            logUnreadableAsset(path, Mix_GetError());
             return;
         }
         if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0)

@@ -185,7 +185,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& path) {
     auto found = pictures_.find(path);
     if (found != pictures_.end()) return found->second;
     SDL_Texture* texture = textureFromSurface(target_, IMG_Load(path.c_str()));
-    if (!texture) logProblem("cannot draw %s: %s", path.c_str(), SDL_GetError());
+    if (!texture) logUnreadableAsset(path, SDL_GetError());
     pictures_.emplace(path, texture);
     return texture;
 }
@@ -263,7 +263,7 @@ const CanvasPicture* SdlRenderer::canvasPicture(const std::string& path) {
         if (auto image = readImage(path)) {
             picture.emplace(*image);
         } else {
-            logProblem("cannot draw %s: %s", path.c_str(), SDL_GetError());
+            logUnreadableAsset(path, SDL_GetError());
         }
         found = canvasPictures_.emplace(path, std::move(picture)).first;
     }
