@@ -94,6 +94,10 @@ def asset_layouts(source):
     yield "a dangling link for a picture", lambda d: copy(d, change=lambda d: (
         os.remove(os.path.join(d, "images", first_picture)),
         os.symlink("/nowhere.png", os.path.join(d, "images", first_picture)))), first_picture
+    with open(os.path.join(source, "images", "timer_barFrame.png"), "rb") as f:
+        cut_picture = f.read(200)  # the header reads, the pixels do not
+    yield "the timer bar's frame cut short", lambda d: copy(d, change=lambda d: replace(
+        os.path.join(d, "images", "timer_barFrame.png"), cut_picture)), "timer_barFrame.png"
     yield "the folder is a file", lambda d: open(d, "w").close(), "does not exist"
     yield "the whole set", lambda d: copy(d), None
 
