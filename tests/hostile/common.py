@@ -55,6 +55,9 @@ def quiet_env(**changes):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME",
                                                             "LOORUSH_ASSETS", "SDL_VIDEODRIVER")}
     env["SDL_AUDIODRIVER"] = "dummy"
+    # No desktop session: no D-Bus for SDL to reach (libdbus keeps what it
+    # allocated to the end of the process, which the sanitizer build calls a leak).
+    env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
     for key, value in changes.items():
         if value is None:
             env.pop(key, None)
