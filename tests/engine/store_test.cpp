@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "CaseName.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
@@ -137,15 +136,7 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     store().setIntegerForKey("highScore", 9);
     store().setBoolForKey("isAppRated", true);
     // Files may not grow past 8 bytes: the write of the new store fails half-way.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    bool written = store().flush();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = underFileSizeLimit(8, [] { return store().flush(); });
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(store().lastSaveFailed());

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "Program.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
@@ -90,15 +89,9 @@ TEST(ProgramTest, SaveThatCannotBeWrittenFailsTheRun) {
     const std::string script = folder.file("play.txt");
     writeTextFile(script, "wait 0.1\n");
     // No file may grow past 100 bytes: the first save, some 400, fails half-way.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Outcome r = run({"--headless", "--script", script, "--data-dir", folder.file("data")});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    Outcome r = underFileSizeLimit(100, [&] {
+        return run({"--headless", "--script", script, "--data-dir", folder.file("data")});
+    });
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("loorush: the game's last changes could not be saved"));
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/store.json")));

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "Scenario.h"
 
 using ::testing::HasSubstr;
@@ -91,15 +89,7 @@ TEST(ProgramRunTest, ShotOnAFullDiskLeavesTheOldFileWhole) {
     const std::string shot = out.file("menu.png");
     writeTextFile(shot, "the last shot");
     // The run may not grow a file past 64 KiB: the PNG's writes fail half-way.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64 << 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ScenarioResult r = runScenario("wait 0.1\nshot " + shot + "\n");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    ScenarioResult r = underFileSizeLimit(64 << 10, [&] { return runScenario("wait 0.1\nshot " + shot + "\n"); });
 
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_THAT(r.stderrText, HasSubstr("cannot write " + shot + ": "));
