@@ -256,19 +256,24 @@ def restore_permissions(base):
 # ---- the kinds of damage ------------------------------------------------------------------------
 
 
+def damaged_store(good, name, damaged, keys):
+    """store.json holding `damaged`, alone and beside a whole backup; `keys` are
+    the members whose lines its text still holds whole."""
+    yield Case(name, lambda d: write(os.path.join(d, "store.json"), damaged),
+               expectation(good, damaged, keys, damaged_backup=b"", backup_keys=set()))
+    yield Case(name + ", backup whole",
+               lambda d: (write(os.path.join(d, "store.json"), damaged),
+                          write(os.path.join(d, "store.json.bak"), good.backup_text)),
+               expectation(good, damaged, keys))
+
+
 def cuts(good, every):
     """store.json cut at every length, with and without the backup; the backup
     cut at every length beside a store cut to nothing."""
     text = good.store_text
     for length in range(0, len(text), every):
         cut = text[:length]
-        yield Case(f"store cut at {length}",
-                   lambda d, cut=cut: write(os.path.join(d, "store.json"), cut),
-                   expectation(good, cut, readable_after_cut(text, length), damaged_backup=b"", backup_keys=set()))
-        yield Case(f"store cut at {length}, backup whole",
-                   lambda d, cut=cut: (write(os.path.join(d, "store.json"), cut),
-                                       write(os.path.join(d, "store.json.bak"), good.backup_text)),
-                   expectation(good, cut, readable_after_cut(text, length)))
+        yield from damaged_store(good, f"store cut at {length}", cut, readable_after_cut(text, length))
     backup = good.backup_text
     for length in range(0, len(backup), every):
         cut = backup[:length]
@@ -292,13 +297,7 @@ def flips(good, every):
             flipped[at] ^= 1 << bit
             flipped = bytes(flipped)
             keys = readable_after_flip(text, at)
-            yield Case(f"store bit {bit} of byte {at} flipped",
-                       lambda d, f=flipped: write(os.path.join(d, "store.json"), f),
-                       expectation(good, flipped, keys, damaged_backup=b"", backup_keys=set()))
-            yield Case(f"store bit {bit} of byte {at} flipped, backup whole",
-                       lambda d, f=flipped: (write(os.path.join(d, "store.json"), f),
-                                             write(os.path.join(d, "store.json.bak"), good.backup_text)),
-                       expectation(good, flipped, keys))
+            yield from damaged_store(good, f"store bit {bit} of byte {at} flipped", flipped, keys)
 
 
 def with_member(good, key, raw_value):
@@ -319,13 +318,7 @@ def odd_types(good):
         for raw in odd:
             text = with_member(good, key, raw)
             keys = set(good.store) - {key}
-            yield Case(f"{key} is {raw.decode()}",
-                       lambda d, t=text: write(os.path.join(d, "store.json"), t),
-                       expectation(good, text, keys, damaged_backup=b"", backup_keys=set()))
-            yield Case(f"{key} is {raw.decode()}, backup whole",
-                       lambda d, t=text: (write(os.path.join(d, "store.json"), t),
-                                          write(os.path.join(d, "store.json.bak"), good.backup_text)),
-                       expectation(good, text, keys))
+            yield from damaged_store(good, f"{key} is {raw.decode()}", text, keys)
 
 
 def bad_bytes(good):
@@ -356,12 +349,7 @@ def bad_bytes(good):
         keys = {k for k, _, _ in member_lines(text) if k.encode() in damaged.replace(b"\r", b"")}
         if name in ("UTF-16", "single quotes"):
             keys = set()
-        yield Case(name, lambda d, t=damaged: write(os.path.join(d, "store.json"), t),
-                   expectation(good, damaged, keys, damaged_backup=b"", backup_keys=set()))
-        yield Case(name + ", backup whole",
-                   lambda d, t=damaged: (write(os.path.join(d, "store.json"), t),
-                                         write(os.path.join(d, "store.json.bak"), good.backup_text)),
-                   expectation(good, damaged, keys))
+        yield from damaged_store(good, name, damaged, keys)
     for name, damaged in {"a JSON array": b"[1, 2]", "a JSON string": b'"highScore"', "a number": b"37",
                           "null": b"null", "empty object": b"{}", "only blanks": b" \n\t\n"}.items():
         yield Case(name + ", backup whole",
