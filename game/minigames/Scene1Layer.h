@@ -1,8 +1,8 @@
 #pragma once
 // Stage 1: dirty hands under a running tap. Rubbing the hands about under the
 // water washes the dirt off tick by tick; 11 ticks of rubbing win, 21 after a win.
-#include "stages/AreaDrag.h"
-#include "stages/LoopingSound.h"
+#include "drag/AreaDrag.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene1Layer : public StageLayer {

@@ -4,7 +4,7 @@
 // by itself and the stage is won when it has left the screen. The timer stops
 // after the second sheet, or after the fourth is reached once this stage was
 // won last time.
-#include "stages/LoopingSound.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene2Layer : public StageLayer {

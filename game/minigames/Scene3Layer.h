@@ -2,7 +2,7 @@
 // Stage 3: six insects sit on the wall; the child drags a spray bottle over
 // them and every insect the spray reaches vanishes. All six gone within the
 // time wins. The stage plays the same every time.
-#include "stages/LoopingSound.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene3Layer : public StageLayer {

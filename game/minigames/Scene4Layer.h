@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "stages/LoopingSound.h"
+#include "flies/WrongAnswerFlies.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
-#include "stages/WrongAnswerFlies.h"
 
 class Scene4Layer : public StageLayer {
 public:

@@ -2,7 +2,7 @@
 // Stage 5: a cockroach crawls out of a hole and runs off; the child taps it.
 // One hit wins; after a win, two cockroaches run twice as fast and two hits
 // are needed.
-#include "stages/LoopingSound.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene5Layer : public StageLayer {

@@ -2,8 +2,8 @@
 // Stage 6: the child drags wet hands up into the hot air and holds them
 // there; every tick in the drying band dries them a little. 11 ticks of
 // drying win; after a win, 21.
-#include "stages/AreaDrag.h"
-#include "stages/LoopingSound.h"
+#include "drag/AreaDrag.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene6Layer : public StageLayer {

@@ -1,7 +1,7 @@
 #pragma once
 // Stage 7: the child rubs the plunger until an insect comes up out of the
 // toilet. More than 70 rubs win; after a win, more than 100.
-#include "stages/LoopingSound.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
 class Scene7Layer : public StageLayer {

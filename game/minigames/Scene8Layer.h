@@ -5,9 +5,9 @@
 // all four. A wrong sort loses at the next tick.
 #include <array>
 
-#include "stages/LoopingSound.h"
+#include "flies/WrongAnswerFlies.h"
+#include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
-#include "stages/WrongAnswerFlies.h"
 
 class Scene8Layer : public StageLayer {
 public:

@@ -3,7 +3,7 @@
 #include "fx/ActivityCompleteParticle.h"
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 #include "stages/ResultLayer.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "OptionReader.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 
 // The whole number that text spells, when it lies from smallest to largest.
 std::optional<std::uint64_t> wholeNumberIn(const std::string& text, std::uint64_t smallest, std::uint64_t largest);

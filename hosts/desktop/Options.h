@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "OptionReader.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 
 // What draws the window: chosen by the machine, SDL's GL renderer, or our software canvas.
 enum class RendererOption { Auto, Gl, Canvas };

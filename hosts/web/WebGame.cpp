@@ -10,7 +10,7 @@
 #include "eng_sdl/DeferredMixerAudio.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "menus/MainMenuScene.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
 

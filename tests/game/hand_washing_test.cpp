@@ -6,7 +6,7 @@
 #include "SceneHarness.h"
 #include "fx/ParticleShower.h"
 #include "minigames/Scene1Layer.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 #include "stages/ResultLayer.h"
 
 using ::testing::ElementsAre;

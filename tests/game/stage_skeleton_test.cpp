@@ -5,7 +5,7 @@
 
 #include "CaseName.h"
 #include "SceneHarness.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 #include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "OptionReader.h"
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 
 enum class PolicyKind { Perfect, Idle, Random, Mixed };
 

@@ -1,4 +1,4 @@
-#include "stages/WrongAnswerFlies.h"
+#include "flies/WrongAnswerFlies.h"
 
 #include "layout/Building.h"
 

@@ -1,4 +1,4 @@
-#include "stages/LoopingSound.h"
+#include "sound/LoopingSound.h"
 
 #include "state/GameConf.h"
 

@@ -1,4 +1,4 @@
-#include "stages/Pace.h"
+#include "pace/Pace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stages/AreaDrag.h"
+#include "drag/AreaDrag.h"
 
 #include "layout/Utils.h"
 
