@@ -100,7 +100,7 @@ bench: build bench-deps
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
 # address and undefined-behaviour sanitizers (the soak preset, an optimised
 # build of its own), then the perfect bot at both window sizes and the idle
-# one (figures in the README).
+# one (figures in docs/figures.md).
 SOAK_DIR := build/soak
 SOAK_STAGES ?= 5000
 SOAK_BOT = $(SOAK_DIR)/tools/bot/loorush-bot
@@ -128,7 +128,7 @@ fuzz-smoke:
 # The hostile run against the built programs (tests/hostile): damaged saves,
 # kills while saving, bad command lines, odd displays and asset folders, links;
 # a fault found is a line each and exit 1. HOSTILE_KILLS runs of each program
-# killed at random (figures in the README).
+# killed at random (figures in docs/hostile.md).
 HOSTILE_KILLS ?= 300
 hostile: build test-deps
 	python3 tests/hostile/run.py --build $(BUILD_DIR) --kills $(HOSTILE_KILLS) --jobs 3
