@@ -54,6 +54,13 @@ protected:
     }
     std::string tone() const { return dir.file("tone.wav"); }
     std::string other() const { return dir.file("other.wav"); }
+    // Another sound file each time (the same tone under new names): copies of
+    // one sound share a voice, different sounds each take their own.
+    std::string newSound(double amplitude = 16000) {
+        const std::string path = dir.file("sound" + std::to_string(++sounds_) + ".wav");
+        writeTone(path, 0.5, amplitude);
+        return path;
+    }
 
     // Lets the device write at least `seconds` of sound to its file.
     void letPlay(double seconds) {
@@ -70,6 +77,7 @@ protected:
 
 private:
     ScopedEnv driver_, output_;
+    int sounds_ = 0;
 };
 
 TEST_F(MixerAudioTest, AStaleIdDoesNotStopALaterEffectOnTheSameVoice) {
@@ -84,7 +92,7 @@ TEST_F(MixerAudioTest, AStaleIdDoesNotStopALaterEffectOnTheSameVoice) {
     // Later effects go round every voice until one takes the stopped one's.
     unsigned onTheSameVoice = 0;
     for (unsigned id = 2; id < 40 && !onTheSameVoice; ++id) {
-        ASSERT_TRUE(audio->playEffect(id % 2 ? tone() : other(), true, id));
+        ASSERT_TRUE(audio->playEffect(newSound(), true, id));
         if (audio->channelOf(id) == voice) onTheSameVoice = id;
     }
     ASSERT_NE(onTheSameVoice, 0u);
@@ -99,7 +107,7 @@ TEST_F(MixerAudioTest, TheOldestVoiceGivesWayWhenAllAreBusy) {
     ASSERT_TRUE(audio);
     ASSERT_TRUE(audio->playEffect(tone(), true, 1));
     ASSERT_TRUE(audio->playEffect(other(), true, 2));
-    ASSERT_TRUE(audio->playEffect(other(), true, 3));
+    ASSERT_TRUE(audio->playEffect(newSound(), true, 3));
     EXPECT_FALSE(audio->isPlaying(1));
     EXPECT_TRUE(audio->isPlaying(2));
     EXPECT_TRUE(audio->isPlaying(3));
@@ -114,25 +122,57 @@ TEST_F(MixerAudioTest, TheOldestVoiceGivesWayWhenAllAreBusy) {
     EXPECT_TRUE(audio->isPlaying(4));
 }
 
-TEST_F(MixerAudioTest, ANewCopyOfASoundStopsItsOldestCopyBeyondThree) {
+TEST_F(MixerAudioTest, AnEffectStartedAgainWhileItSoundsGoesOnUnderTheNewId) {
+    // A looping sound, and a one-shot long enough to be sounding still however
+    // slowly the machine runs; either way round the loop flag, a new voice.
+    writeTone(dir.file("long.wav"), 30);
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "one-shot");
+        auto audio = MixerAudio::open(4);
+        ASSERT_TRUE(audio);
+        const std::string sound = loop ? tone() : dir.file("long.wav");
+        ASSERT_TRUE(audio->playEffect(sound, loop, 1));
+        const int voice = audio->channelOf(1);
+        ASSERT_GE(voice, 0);
+        ASSERT_TRUE(audio->playEffect(sound, loop, 2));
+        EXPECT_EQ(audio->channelOf(2), voice);
+        EXPECT_FALSE(audio->isPlaying(1)) << "the old id still owns the voice";
+        audio->stopEffect(1);  // stops nothing any more
+        EXPECT_TRUE(audio->isPlaying(2));
+
+        ASSERT_TRUE(audio->playEffect(sound, !loop, 3));  // played the other way: a voice of its own
+        EXPECT_NE(audio->channelOf(3), voice);
+        audio->stopEffect(2);
+        EXPECT_FALSE(audio->isPlaying(2));
+        ASSERT_TRUE(audio->playEffect(sound, loop, 4));  // after a stop it starts anew
+        EXPECT_TRUE(audio->isPlaying(4));
+        EXPECT_NE(audio->channelOf(4), audio->channelOf(3));
+    }
+}
+
+TEST_F(MixerAudioTest, TwoStartsOfOneSoundInOneFrameAreHeardOnce) {
     auto audio = MixerAudio::open();
     ASSERT_TRUE(audio);
-    for (unsigned id = 1; id <= 5; ++id) ASSERT_TRUE(audio->playEffect(tone(), true, id));
-    ASSERT_TRUE(audio->playEffect(other(), true, 6));  // another sound counts apart
-    for (unsigned id = 1; id <= 6; ++id) EXPECT_EQ(audio->isPlaying(id), id >= 3) << id;
+    ASSERT_TRUE(audio->playEffect(tone(), true, 1));
+    ASSERT_TRUE(audio->playEffect(tone(), true, 2));
+    letPlay(0.4);
+    audio.reset();
+    // Two copies would add up to nearly twice the tone's 16000.
+    EXPECT_GT(peak(), 15000);
+    EXPECT_LT(peak(), 16500);
 }
 
 TEST_F(MixerAudioTest, StoppingFadesOutWithoutAClick) {
-    auto audio = MixerAudio::open();
+    auto audio = MixerAudio::open(2);
     ASSERT_TRUE(audio);
     ASSERT_TRUE(audio->playEffect(tone(), true, 1));
     letPlay(0.3);
     audio->stopEffect(1);
     ASSERT_TRUE(audio->playEffect(other(), true, 2));
     letPlay(0.6);
-    for (unsigned id = 2; id <= 4; ++id) {  // a fourth copy of the same sound fades out the first
-        ASSERT_TRUE(audio->playEffect(other(), true, id + 1));
-        letPlay(0.6 + 0.2 * id);
+    for (unsigned id = 3; id <= 5; ++id) {  // the oldest voice of two gives way, fading out
+        ASSERT_TRUE(audio->playEffect(newSound(), true, id));
+        letPlay(0.4 + 0.2 * id);
     }
     audio.reset();
     const DiskAudio sound = readDiskAudio(outputFile());
@@ -147,16 +187,9 @@ TEST_F(MixerAudioTest, StoppingFadesOutWithoutAClick) {
 }
 
 TEST_F(MixerAudioTest, ManyLoudSoundsAtOnceNeverReachFullScale) {
-    std::vector<std::string> loud;
-    for (int k = 0; k < 6; ++k) {
-        loud.push_back(dir.file("loud" + std::to_string(k) + ".wav"));
-        writeTone(loud.back(), 0.5, 30000);
-    }
     auto audio = MixerAudio::open();
     ASSERT_TRUE(audio);
-    unsigned id = 1;
-    for (const auto& file : loud)
-        for (int copy = 0; copy < 3; ++copy) ASSERT_TRUE(audio->playEffect(file, true, id++));
+    for (unsigned id = 1; id <= 18; ++id) ASSERT_TRUE(audio->playEffect(newSound(30000), true, id));
     audio->playMusic(tone(), true);
     letPlay(0.4);
     audio.reset();
@@ -168,7 +201,7 @@ TEST_F(MixerAudioTest, ManyLoudSoundsAtOnceNeverReachFullScale) {
 TEST_F(MixerAudioTest, StopAllSilencesEveryVoiceAndPlayingGoesOn) {
     auto audio = MixerAudio::open(4);
     ASSERT_TRUE(audio);
-    for (unsigned id = 1; id <= 3; ++id) ASSERT_TRUE(audio->playEffect(tone(), true, id));
+    for (unsigned id = 1; id <= 3; ++id) ASSERT_TRUE(audio->playEffect(newSound(), true, id));
     audio->stopAllEffects();
     for (unsigned id = 1; id <= 3; ++id) EXPECT_FALSE(audio->isPlaying(id)) << id;
     EXPECT_TRUE(audio->playEffect(tone(), true, 4));

@@ -17,8 +17,6 @@ namespace eng::sdl {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;
-// Copies of one sound heard at once; a new start fades out the oldest copy.
-constexpr int kMostCopiesOfOneSound = 3;
 // Voices beyond the ones heard, where stopped sounds finish their fade.
 constexpr int kFadingVoices = 8;
 // A fading voice is halted once its fade has surely gone through the mix.
@@ -41,13 +39,15 @@ void finishBlock(void* bus, Uint8* stream, int bytes) {
 }
 
 struct MixerAudio::Impl {
-    // Who plays on each voice: the effect id (0 for none), the sound and when
-    // it started, so the oldest voice can give way and a stale id never stops
-    // a newer effect. A fading voice is on its way out and belongs to no id.
+    // Who plays on each voice: the effect id (0 for none), the sound, whether
+    // it loops and when it started, so the oldest voice can give way and a
+    // stale id never stops a newer effect. A fading voice is on its way out
+    // and belongs to no id.
     struct Voice {
         unsigned id = 0;
         std::uint64_t started = 0;
         Mix_Chunk* sound = nullptr;
+        bool loop = false;
         bool fading = false;
     };
     std::vector<Voice> voices;
@@ -80,21 +80,27 @@ struct MixerAudio::Impl {
 
     bool heard(int ch) const { return !voices[std::size_t(ch)].fading && Mix_Playing(ch); }
 
-    // The oldest heard voice that `matches`; -1 when none does.
-    template <class Matches>
-    int oldestHeard(Matches matches) const {
+    // The oldest heard voice; -1 when none is heard.
+    int oldestHeard() const {
         int oldest = -1;
         for (int ch = 0; ch < int(voices.size()); ++ch) {
-            if (!heard(ch) || !matches(voices[std::size_t(ch)])) continue;
+            if (!heard(ch)) continue;
             if (oldest < 0 || voices[std::size_t(ch)].started < voices[std::size_t(oldest)].started) oldest = ch;
         }
         return oldest;
     }
-    int heardCount(Mix_Chunk* sound) const {
+    int heardCount() const {
         int n = 0;
-        for (int ch = 0; ch < int(voices.size()); ++ch)
-            n += heard(ch) && (!sound || voices[std::size_t(ch)].sound == sound);
+        for (int ch = 0; ch < int(voices.size()); ++ch) n += heard(ch);
         return n;
+    }
+    // The heard voice already playing this sound the same way; -1 when none is.
+    int voicePlaying(Mix_Chunk* sound, bool loop) const {
+        for (int ch = 0; ch < int(voices.size()); ++ch) {
+            const Voice& v = voices[std::size_t(ch)];
+            if (heard(ch) && v.sound == sound && v.loop == loop) return ch;
+        }
+        return -1;
     }
 
     void fadeOut(int ch) {
@@ -168,10 +174,14 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::playEffect(const std::string& path, bool loop, unsigned id) {
     Mix_Chunk* c = impl_->chunk(path);
     if (!c || impl_->heardAtOnce == 0) return false;
-    if (impl_->heardCount(c) >= kMostCopiesOfOneSound)
-        impl_->fadeOut(impl_->oldestHeard([c](const Impl::Voice& v) { return v.sound == c; }));
-    if (impl_->heardCount(nullptr) >= impl_->heardAtOnce)
-        impl_->fadeOut(impl_->oldestHeard([](const Impl::Voice&) { return true; }));
+    // A sound started again while it still sounds goes on under the new id
+    // instead of starting over: a sound restarted every frame runs on
+    // smoothly, and two starts in one frame are heard once.
+    if (const int sounding = impl_->voicePlaying(c, loop); sounding >= 0) {
+        impl_->voices[std::size_t(sounding)].id = id;
+        return true;
+    }
+    if (impl_->heardCount() >= impl_->heardAtOnce) impl_->fadeOut(impl_->oldestHeard());
     const int channel = impl_->voiceForNewSound();
     // The voice's samples go through the bus from its very first block.
     impl_->bus->start(channel);
@@ -180,7 +190,7 @@ bool MixerAudio::playEffect(const std::string& path, bool loop, unsigned id) {
         Mix_HaltChannel(channel);
         return false;
     }
-    impl_->voices[std::size_t(channel)] = {id, ++impl_->plays, c, false};
+    impl_->voices[std::size_t(channel)] = {id, ++impl_->plays, c, loop, false};
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The audio backend that really plays: SDL2_mixer on the default sound device.
 // Effects are summed on a bus of our own (MixBus) with a limiter, so nothing
-// clips; at most three copies of one sound are heard at once, and a stopped
-// or displaced effect fades out over a few milliseconds instead of clicking.
+// clips; a sound started again while it still sounds goes on under the new id
+// (one copy of a sound is heard at a time), and a stopped or displaced effect
+// fades out over a few milliseconds instead of clicking.
 #include <memory>
 #include <string>
 
