@@ -6,6 +6,8 @@
 #   make package  a Debian package of the game in build/release/package/
 #   make web      the browser version, as a static site in build/web/site
 SHELL := /bin/bash
+# Only what is done is said: no "Entering directory" from the makes below this one.
+MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build/release
 ASAN_DIR  := build/asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
