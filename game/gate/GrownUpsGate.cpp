@@ -22,7 +22,7 @@ constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
 constexpr float kQuestionSize = 27;
 constexpr float kSlotSize = 44;
 constexpr float kWaitTick = 0.1f;
-constexpr int kPanelZ = 1, kLabelZ = 2, kMenuZ = 3;
+constexpr int kShadeZ = 0, kPanelZ = 1, kLabelZ = 2, kMenuZ = 3;
 
 // Each digit's key: its picture, then the picture while pressed.
 constexpr const char* kKeyPictures[10][2] = {
@@ -88,6 +88,8 @@ bool GrownUpsGate::init() {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
 
+    // The game behind dimmed, as under every dialog; the board takes its touches already.
+    addDesignBackground(this, "dialog_shade.png", kShadeZ);
     addDesignSprite(this, "gate_panel.png", kPanelPoint, kPanelZ);
     questionLabel_ = addLabel(this, {kMiddleX, kQuestionY}, kQuestionSize);
     for (int k = 0; k < GateQuestion::kDigits; ++k) {

@@ -18,7 +18,11 @@ void Dialog::initilizations() {
     setTouchEnabled(true);
 }
 
-void Dialog::makeUI() { addDesignSprite(this, look_.panelImage, {512, 384}, 1); }
+void Dialog::makeUI() {
+    // The game behind dimmed, under the panel; the dialog takes its touches already.
+    addDesignBackground(this, "dialog_shade.png", 0);
+    addDesignSprite(this, look_.panelImage, {512, 384}, 1);
+}
 
 void Dialog::makeMenu() {
     auto makeItem = [this](const DialogButton& button, int tag) {

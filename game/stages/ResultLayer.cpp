@@ -30,6 +30,9 @@ constexpr float kNewBestDelay = 0.6f;
 constexpr float kNewBestTilt = -8;
 constexpr eng::Vec2 kNewBestPoint{700, 432};
 constexpr eng::Color3B kNewBestColour{255, 210, 63};
+// This game's score, left of the best one on the game-over screen.
+constexpr eng::Vec2 kFinalScorePoint{250, 430};
+constexpr float kFinalScoreSize = 56;
 constexpr eng::Vec2 kLifePoints[] = {{375, 153}, {525, 153}, {685, 153}, {605, 153}, {685, 153}};
 
 std::string formatNumber(const char* format, int n) {
@@ -83,6 +86,7 @@ void ResultLayer::createUI() {
         prefs->lastSceneNumber = 0;
         prefs->lastStageWon = false;
         eng::log("*************************  GAME OVER");
+        finalScore_ = prefs->score;
         if (prefs->highScore < prefs->score) {
             prefs->highScore = prefs->score;
             prefs->persistGamePrefs();
@@ -137,6 +141,11 @@ void ResultLayer::gameOver() {
     highScoreLabel_->setPosition(Utils::getWidth(535), Utils::getHeight(430));
     highScoreLabel_->setVisible(true);
     addChild(highScoreLabel_, kHighScoreLabelZ);
+    finalScoreLabel_ = eng::LabelTTF::create(formatNumber("%d", finalScore_), "Helvetica",
+                                             Utils::getHeight(kFinalScoreSize));
+    finalScoreLabel_->setColor(kNewBestColour);
+    finalScoreLabel_->setPosition(Utils::makeMultiresolutionPoints(kFinalScorePoint));
+    addChild(finalScoreLabel_, kHighScoreLabelZ);
 
     background_->setVisible(true);
     highScoreCaption_->setVisible(true);

@@ -24,7 +24,8 @@ private:
     eng::RefPtr<eng::Sprite> background_, highScoreCaption_, gameOverPicture_, failedPicture_, wellDonePicture_,
         toilet_;
     eng::RefPtr<eng::Sprite> lifeTissues_[5], lifeSlots_[5];
-    eng::RefPtr<eng::LabelTTF> scoreLabel_, highScoreLabel_;
+    eng::RefPtr<eng::LabelTTF> scoreLabel_, highScoreLabel_, finalScoreLabel_;
     eng::RefPtr<eng::Menu> nextMenu_;
     bool newBest_ = false;  // the game just ended set a new high score
+    int finalScore_ = 0;    // the score of the game just ended, kept before it is set back to 0
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -143,6 +144,26 @@ bool isBackground(const std::string& name) {
     return name.ends_with("_bg.png") || name == "mm_BG.png" || name == "web-icon-maskable-512.png";
 }
 
+// The dimming under a dialog: one translucent colour all over, stretched to the window.
+bool isShade(const std::string& name) { return name == "dialog_shade.png"; }
+
+// Pixels of the picture, as RGBA, for which `counts` holds.
+template <class Counts>
+std::size_t pixelsWhere(const std::string& name, Counts counts) {
+    SDL_Surface* loaded = IMG_Load(imagePath(name).c_str());
+    EXPECT_NE(loaded, nullptr) << name << ": " << IMG_GetError();
+    if (!loaded) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::size_t n = 0;
+    for (int y = 0; rgba && y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) n += counts(row + 4 * x);
+    }
+    SDL_FreeSurface(rgba);
+    return n;
+}
+
 }  // namespace
 
 TEST(Pictures, ArePngsAndSpritesHaveAnAlphaChannel) {
@@ -213,6 +234,10 @@ TEST(Pictures, BackgroundsAreOpaqueAndSpritesAreNot) {
         }
         const double area = double(rgba->w) * rgba->h;
         SDL_FreeSurface(rgba);
+        if (isShade(name)) {
+            EXPECT_EQ(clear, 0u) << name << " leaves part of the game undimmed";
+            continue;
+        }
         if (isBackground(name)) {
             EXPECT_EQ(clear, 0u) << name << " has see-through holes";
         } else {
@@ -226,5 +251,26 @@ TEST(Pictures, BackgroundsAreOpaqueAndSpritesAreNot) {
         if (name != "particle_spark.png") {
             EXPECT_GE(colours.size(), 3u) << name << " is a flat blot";
         }
+    }
+}
+
+TEST(Pictures, TheDialogShadeDimsWithoutHiding) {
+    const auto half = [](const uint8_t* p) { return p[3] < 100 || p[3] > 180 || p[0] + p[1] + p[2] > 3 * 64; };
+    EXPECT_EQ(pixelsWhere("dialog_shade.png", half), 0u) << "not a dark, half see-through shade";
+}
+
+TEST(Pictures, OnlyTheWellDonePictureCelebrates) {
+    // The confetti are outlined in the ink colour (59, 42, 77); the result screens'
+    // shared background, under failure and game over too, has no drawing outlined.
+    const auto ink = [](const uint8_t* p) {
+        return p[3] > 200 && std::abs(p[0] - 59) < 12 && std::abs(p[1] - 42) < 12 && std::abs(p[2] - 77) < 12;
+    };
+    EXPECT_EQ(pixelsWhere("result_bg.png", ink), 0u) << "the shared background shows confetti";
+    // Confetti round the yellow words of the well-done picture, in colours the words lack.
+    for (auto [r, g, b] : {std::array{255, 112, 166}, std::array{108, 207, 246}, std::array{62, 207, 110}}) {
+        const auto colour = [r, g, b](const uint8_t* p) {
+            return p[3] > 200 && std::abs(p[0] - r) < 6 && std::abs(p[1] - g) < 6 && std::abs(p[2] - b) < 6;
+        };
+        EXPECT_GT(pixelsWhere("result_ok.png", colour), 40u) << r << " " << g << " " << b;
     }
 }

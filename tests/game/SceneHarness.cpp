@@ -126,6 +126,24 @@ eng::Sprite* SceneHarness::sprite(const eng::Node* parent, const std::string& im
     return found.empty() ? nullptr : found.front();
 }
 
+::testing::AssertionResult SceneHarness::dimsTheWindowUnder(const eng::Node* modal, const std::string& panel) {
+    eng::Sprite* shade = sprite(modal, "dialog_shade.png");
+    eng::Sprite* board = sprite(modal, panel);
+    if (!shade || !board) return ::testing::AssertionFailure() << "no shade or no " << panel;
+    if (!shade->isVisible()) return ::testing::AssertionFailure() << "the shade is hidden";
+    if (shade->getZOrder() >= board->getZOrder())
+        return ::testing::AssertionFailure() << "the shade is at z " << shade->getZOrder() << ", over the panel";
+    const eng::Size win = eng::Director::instance().getWinSize();
+    const eng::Rect box = shade->boundingBox();
+    constexpr float kTolerance = 0.01f;
+    if (box.getMinX() > kTolerance || box.getMinY() > kTolerance || box.getMaxX() < win.width - kTolerance ||
+        box.getMaxY() < win.height - kTolerance)
+        return ::testing::AssertionFailure()
+               << "the shade (" << box.getMinX() << ", " << box.getMinY() << ") - (" << box.getMaxX() << ", "
+               << box.getMaxY() << ") misses part of " << win.width << " x " << win.height;
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<std::string> SceneHarness::effects() const {
     std::vector<std::string> files;
     for (const auto& e : audio())

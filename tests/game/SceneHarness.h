@@ -77,6 +77,9 @@ protected:
     // The direct children of `parent` that show this picture, in drawing order.
     static std::vector<eng::Sprite*> sprites(const eng::Node* parent, const std::string& image);
     static eng::Sprite* sprite(const eng::Node* parent, const std::string& image);
+    // A modal board dims the game behind it: its shade covers the whole window,
+    // under the panel picture.
+    static ::testing::AssertionResult dimsTheWindowUnder(const eng::Node* modal, const std::string& panel);
 
     // Effects asked for so far ("sound_X.ogg"), and how often one was.
     std::vector<std::string> effects() const;

@@ -114,6 +114,17 @@ TEST_P(DialogLooks, PanelAtTheCentreAndTwoTaggedButtonsInAMenuAboveIt) {
     EXPECT_FLOAT_EQ(menu->getChildByTag(1)->getScaleY(), 2);
 }
 
+TEST_P(DialogLooks, DimsTheGameBehindAtEveryWindowSize) {
+    const Look& look = GetParam();
+    for (eng::Size screen : {eng::Size{1024, 768}, eng::Size{1280, 720}, eng::Size{800, 1280}, eng::Size{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
+        useScreen(screen.width, screen.height);
+        auto dialog = look.create();
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dimsTheWindowUnder(dialog.get(), look.panel));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLooks,
                          ::testing::Values(Look{"Exit",
                                                 [] { return eng::RefPtr<eng::Layer>(ExitDialouge::create()); },

@@ -109,6 +109,7 @@ TEST_F(GateTest, MoreGamesShowsTheGateOverEverythingAndOpensNothing) {
     ASSERT_NE(gate(), nullptr);
     EXPECT_EQ(gate()->getParent(), runningScene());
     EXPECT_EQ(gate()->getZOrder(), GrownUpsGate::kZ);
+    EXPECT_TRUE(dimsTheWindowUnder(gate(), "gate_panel.png"));
     EXPECT_EQ(gate()->link(), HostBridge::publisherAppsUrl());
     EXPECT_EQ(hostMessages.back(), openUrlToPublisher()) << "the host message is the game's own";
     EXPECT_THAT(opened, IsEmpty());

@@ -75,6 +75,15 @@ protected:
         return nullptr;
     }
     eng::LabelTTF* scoreLabel() const { return label(1000000); }
+    // The game-over screen's label of the game just ended: the one beside the best score.
+    eng::LabelTTF* finalScoreLabel() const {
+        eng::LabelTTF* best = label(1000);
+        for (const auto& child : result->getChildren())
+            if (auto* l = dynamic_cast<eng::LabelTTF*>(child.get());
+                l && l != best && l != scoreLabel() && l->getString() != "New best!")
+                return l;
+        return nullptr;
+    }
     // The menu holding the button with this tag, or null.
     eng::Menu* menuWith(int tag) const {
         for (const auto& child : result->getChildren())
@@ -218,6 +227,14 @@ TEST_F(ResultTest, GameOverResetsTheGameAndCountsNoFailure) {
     EXPECT_THAT(slotsShown(), ::testing::Each(false));
     ASSERT_NE(label(1000), nullptr);
     EXPECT_EQ(label(1000)->getString(), "9");
+    // This game's score, read before it went back to 0, on the best score's line
+    // and clear of its caption.
+    eng::LabelTTF* gameScore = finalScoreLabel();
+    ASSERT_NE(gameScore, nullptr);
+    EXPECT_EQ(gameScore->getString(), "4");
+    EXPECT_TRUE(gameScore->isVisible());
+    EXPECT_FLOAT_EQ(gameScore->getPosition().y, label(1000)->getPosition().y);
+    EXPECT_LT(gameScore->boundingBox().getMaxX(), sprite(result, "result_highScoreTxt.png")->boundingBox().getMinX());
     EXPECT_NE(menuWith(1), nullptr);
     EXPECT_EQ(menuWith(1), menuWith(2));
     EXPECT_FALSE(menuWith(4)->isVisible());
@@ -245,6 +262,8 @@ TEST_P(HighScores, OnlyABetterScoreIsSavedAndAtOnce) {
     show();
     EXPECT_EQ(prefs().highScore, c.highScoreAfter);
     EXPECT_EQ(label(1000)->getString(), std::to_string(c.highScoreAfter));
+    ASSERT_NE(finalScoreLabel(), nullptr);
+    EXPECT_EQ(finalScoreLabel()->getString(), std::to_string(c.score));
     EXPECT_EQ(flushes() - before, c.saved ? 1u : 0u);
     EXPECT_EQ(eng::UserDefault::instance().hasKey("highScore"), c.saved);
     EXPECT_EQ(eng::UserDefault::instance().getIntegerForKey("highScore", -1), c.saved ? c.highScoreAfter : -1);

@@ -2,19 +2,18 @@
 from catalogue import family, picture
 from figures import fly
 from shapes import drop_path, highlight, capsule
-from svg import (INK, WHITE, LIME, GREEN, YELLOW, SKIN, SKIN_SHADE,
+from svg import (INK, WHITE, GREEN, YELLOW, SKIN, SKIN_SHADE,
                  circle, ellipse, path, rect, style, group)
 
 
 @picture("timer_bar.png", 1000, 30)
 def timer_bar(c):
-    # Shrinks towards its left end, so the stripes run all along and the caps stay round.
-    c.add(rect(2, 2, 996, 26, r=13, fill=GREEN))
-    clip = c.clip(rect(2, 2, 996, 26, r=13))
-    stripes = "".join(path(f"M{x} 30 L{x + 22} 0 L{x + 40} 0 L{x + 18} 30 Z", fill=LIME)
-                      for x in range(-30, 1010, 44))
-    c.add(group(stripes, rect(2, 4, 996, 8, r=4, fill=WHITE, opacity=0.45), clip_path=clip))
-    c.add(rect(2, 2, 996, 26, r=13, **style(None, INK, 4)))
+    # The game shrinks this picture by its X scale towards the left end, so it is
+    # plain along its length: a rounded bar with a light band on top and a darker
+    # one below, no stripes or marks to squash. The frame under it draws the outline.
+    c.add(rect(0, 1, 1000, 28, r=14, fill=GREEN))
+    c.add(rect(0, 17, 1000, 12, r=6, fill=INK, opacity=0.18))
+    c.add(rect(8, 5, 984, 7, r=3.5, fill=WHITE, opacity=0.5))
 
 
 @picture("timer_barFrame.png", 1010, 44)

@@ -24,6 +24,12 @@ def body_text(c, lines, cy, colour=INK, size=34):
                         fill=colour, outline_width=0))
 
 
+@picture("dialog_shade.png", 32, 24)
+def dialog_shade(c):
+    # Stretched over the whole window under a dialog's panel: the game behind it dimmed.
+    c.add(rect(0, 0, c.width, c.height, fill="#1a1230", opacity=0.55))
+
+
 @picture("EXIT.png", 620, 420)
 def exit_panel(c):
     panel(c, RED, "Exit")

@@ -7,25 +7,32 @@ from catalogue import picture
 from figures import tissue_roll, toilet_front
 from lettering import centred_lines
 from scenery import glow, rays
-from shapes import face, sparkle, rounded_star
-from svg import INK, WHITE, ORANGE, YELLOW, GREEN, BLUE, PINK, SKY, ellipse, path, rect, style
+from shapes import face, highlight, sparkle, rounded_star
+from svg import INK, WHITE, ORANGE, YELLOW, GREEN, BLUE, PINK, SKY, circle, ellipse, path, rect, style
 
 
 @picture("result_bg.png", 1024, 768)
 def background(c):
+    # Shared by success, failure and game over alike, so it celebrates nothing itself.
     c.add(rect(0, 0, 1024, 768, fill="#7b5cd6"))
     c.add(rays(c, 512, 330, 900, "#a58cf0", count=20, opacity=0.7))
     c.add(glow(c, 512, 330, 420, "#fff2b3", 0.55))
-    # Confetti round the edges, away from the words in the middle.
-    rnd = random.Random(5)
+
+
+def confetti(c, seed, count, keep_clear):
+    """Little tumbling paper strips over the picture, none inside keep_clear (x0, y0, x1, y1)."""
+    rnd = random.Random(seed)
     colours = (YELLOW, PINK, SKY, GREEN, ORANGE, WHITE)
-    for _ in range(70):
-        x, y = rnd.random() * 1024, rnd.random() * 768
-        if 150 < x < 874 and 60 < y < 700:
+    x0, y0, x1, y1 = keep_clear
+    placed = 0
+    while placed < count:
+        x, y = 10 + rnd.random() * (c.width - 20), 6 + rnd.random() * (c.height - 12)
+        if x0 < x < x1 and y0 < y < y1:
             continue
         a = rnd.random() * 180
         c.add(rect(x - 9, y - 4, 18, 8, r=3, fill=rnd.choice(colours), stroke=INK, stroke_width=2.5,
                    transform=f"rotate({a:.0f} {x:.0f} {y:.0f})"))
+        placed += 1
 
 
 def word_art(c, content, colour, size=None):
@@ -39,14 +46,27 @@ def word_art(c, content, colour, size=None):
 
 @picture("result_ok.png", 560, 160)
 def well_done(c):
-    word_art(c, "Well done!", YELLOW)
+    # Only a won stage shows this picture, so the celebration's confetti is part of it.
+    confetti(c, 5, 34, (44, 26, 516, 134))
+    word_art(c, "Well done!", YELLOW, size=c.height * 0.66)
     c.add(sparkle(24, 30, 18, fill=WHITE, stroke=INK, width=3))
     c.add(sparkle(536, 126, 16, fill=WHITE, stroke=INK, width=3))
 
 
 @picture("result_failed.png", 540, 140)
-def oops(c):
-    word_art(c, "Oops!", ORANGE)
+def try_again(c):
+    # A lost stage is a calm "let's try again": a smiling face in soft colours
+    # beside the words, nothing that looks like a fault.
+    cx, cy, r = 78, 72, 58
+    c.add(circle(cx + 4, cy + 5, r, fill=INK, opacity=0.25))
+    c.add(circle(cx, cy, r, **style(SKY, INK, 6)))
+    c.add(highlight(cx - 22, cy - 26, 16, 9))
+    c.add(face(cx, cy - 6, 1.25, "happy", look=(0, 0)))
+    kw = dict(fill=SKY, outline=INK, outline_width=c.height * 0.13)
+    words = ["Try again!"]
+    c.add(centred_lines(344 + 4, 76, words, 360, 110, 80, fill=INK, outline=INK,
+                        outline_width=c.height * 0.13, opacity=0.3))
+    c.add(centred_lines(344, 70, words, 360, 110, 80, **kw))
 
 
 @picture("result_gameOver.png", 540, 110)
