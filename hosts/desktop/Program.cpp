@@ -11,6 +11,7 @@
 #include "ProtectedFiles.h"
 #include "ScriptPlayer.h"
 #include "Session.h"
+#include "StopSignals.h"
 #include "WindowedRun.h"
 #include "eng/DataFolder.h"
 #include "eng/Log.h"
@@ -57,7 +58,33 @@ std::string outputOverProtectedFile(const Options& options, const ScriptPlayer* 
 }
 
 int runHeadless(Session& session, ScriptPlayer& script) {
-    while (!script.done() && !session.ended()) script.stepFrame(session);
+    while (!script.done() && !session.ended() && !stopSignals::received()) script.stepFrame(session);
+    return 0;
+}
+
+// A stop signal ends the run as the game's own end does: what is in memory
+// saved, the reason logged, and the logs closed whole when the session goes.
+void endStopped(int signal) {
+    eng::UserDefault::instance().flush();
+    eng::log("stopped by %s", stopSignals::name(signal).c_str());
+}
+
+// What went wrong in a run that played, each said on `err`: 1, or 0 when nothing did.
+int runFailure(const Session& session, const ScriptPlayer* script, std::ostream& err) {
+    if (script && !script->failure().empty()) {
+        err << script->failure() << "\n";
+        return kExitFailure;
+    }
+    // Each failed log was reported when it failed; the run is no success.
+    if (!session.logFailure().empty()) return kExitFailure;
+    if (std::string damaged = eng::firstUnreadableAsset(); !damaged.empty()) {
+        err << "loorush: " << damaged << " is damaged and could not be shown or played (see above)\n";
+        return kExitFailure;
+    }
+    if (eng::UserDefault::instance().lastSaveFailed()) {
+        err << "loorush: the game's last changes could not be saved (see above)\n";
+        return kExitFailure;
+    }
     return 0;
 }
 
@@ -96,6 +123,7 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
 
     Session session(options);
     int status = 0;
+    stopSignals::install();
     try {
         session.start();
         status = options.headless ? runHeadless(session, *script)
@@ -104,19 +132,10 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "loorush: " << e.what() << "\n";
         return kExitFailure;
     }
-    if (script && !script->failure().empty()) {
-        err << script->failure() << "\n";
-        return kExitFailure;
-    }
-    // Each failed log was reported when it failed; the run is no success.
-    if (!session.logFailure().empty()) return kExitFailure;
-    if (std::string damaged = eng::firstUnreadableAsset(); !damaged.empty()) {
-        err << "loorush: " << damaged << " is damaged and could not be shown or played (see above)\n";
-        return kExitFailure;
-    }
-    if (eng::UserDefault::instance().lastSaveFailed()) {
-        err << "loorush: the game's last changes could not be saved (see above)\n";
-        return kExitFailure;
-    }
-    return status;
+    const int signal = stopSignals::received();
+    if (signal) endStopped(signal);
+    const int failure = runFailure(session, script ? &*script : nullptr, err);
+    // The shell's convention for a run ended by a signal, whatever else was said.
+    if (signal) return 128 + signal;
+    return failure ? failure : status;
 }

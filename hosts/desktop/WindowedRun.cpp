@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "StopSignals.h"
 #include "WindowIcon.h"
 #include "eng/Director.h"
 #include "eng/FramePacer.h"
@@ -16,6 +17,9 @@ using eng::sdl::WindowEvent;
 constexpr double kStepSeconds = 1.0 / 60;
 // Behind by more than this, the loop gives up catching up.
 constexpr double kMaxLagSeconds = 0.25;
+// Asleep in the background, the loop still looks for a stop signal this often
+// (a signal does not end the window system's wait).
+constexpr double kSleepCheckSeconds = 0.2;
 
 double secondsNow() {
     using namespace std::chrono;
@@ -61,7 +65,7 @@ public:
             if (finished()) break;
             if (sleeping()) {
                 // Stopped in the background: nothing to draw or advance until the window is back.
-                if (auto e = window_.wait(-1)) handle(*e);
+                if (auto e = window_.wait(kSleepCheckSeconds)) handle(*e);
                 pacer_.restart(secondsNow());
                 continue;
             }
@@ -78,7 +82,9 @@ public:
     }
 
 private:
-    bool finished() const { return closed_ || session_.ended() || (script_ && script_->done()); }
+    bool finished() const {
+        return closed_ || stopSignals::received() || session_.ended() || (script_ && script_->done());
+    }
     // A script keeps time even in the background, since its waits count frames.
     bool sleeping() const { return !script_ && !eng::Director::instance().isAnimating(); }
 
@@ -103,7 +109,7 @@ private:
             return;
         }
         switch (e.kind) {
-            case WindowEvent::Kind::Quit: closed_ = true; break;
+            case WindowEvent::Kind::Quit: closed_ = true; break;  // a close request, never a signal
             case WindowEvent::Kind::Background: game_.background(); break;
             case WindowEvent::Kind::Foreground: game_.foreground(); break;
             case WindowEvent::Kind::DeviceReset: game_.surfaceRecreated(); break;

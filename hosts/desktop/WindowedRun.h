@@ -10,6 +10,7 @@
 // shown, the mouse and touches as
 // the game's touch, minimising as going to the background (where it sleeps
 // until the window comes back). With a script, the script drives each step
-// instead and the run ends with it. Returns 0 when the window closes or the
-// game ends, 1 when no window can be opened.
+// instead and the run ends with it. Returns 0 when the window is closed (a
+// close request), the game ends or a stop signal came (the caller tells them
+// apart by stopSignals::received()), 1 when no window can be opened.
 int runWindowed(Session& session, const Options& options, ScriptPlayer* script);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The hostile run: damaged saves, kills while saving, bad command lines, odd
+"""The hostile run: damaged saves, kills while saving, a running game met from
+outside (signals), bad command lines, odd
 displays and asset folders, and links, against the built programs. Prints a
 line for each fault found and a table of how many cases of each kind ran and
 for how long; exits 1 when anything was found.
@@ -18,10 +19,12 @@ import command_lines  # noqa: E402
 import displays  # noqa: E402
 import kills  # noqa: E402
 import links  # noqa: E402
+import running  # noqa: E402
 import saves  # noqa: E402
 from common import Findings, Programs  # noqa: E402
 
-KINDS = {"save": saves, "kill": kills, "command line": command_lines, "display": displays, "link": links}
+KINDS = {"save": saves, "kill": kills, "running": running, "command line": command_lines, "display": displays,
+         "link": links}
 
 
 def main():

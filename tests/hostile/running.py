@@ -1,0 +1,94 @@
+"""A running game met from outside: SIGINT, SIGTERM and SIGHUP at random
+moments of a headless run (each must end it cleanly: exit 128 + n, the log's
+last line "stopped by" the signal and every line whole, the store whole; a
+signal before the game set anything up may end it at once, but then no log
+was made), and the script and start-up edges: a wait of more than an hour,
+LOORUSH_ASSETS naming a file."""
+import os
+import random
+import shutil
+import signal
+import subprocess
+import time
+
+from common import quiet_env, run, scratch, store_members
+
+SIGNALS = {signal.SIGINT: "SIGINT", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
+
+
+def endless_script(folder):
+    path = os.path.join(folder, "endless.txt")
+    with open(path, "w") as f:
+        f.write("down 850 680\nup 850 680\n" + "wait 3600\n" * 1000)
+    return path
+
+
+def signalled(programs, number, rng):
+    """One headless run signalled after a random moment; the problems found."""
+    folder = scratch(f"signal{number}")
+    log = os.path.join(folder, "log.txt")
+    data = os.path.join(folder, "data")
+    sig = rng.choice(list(SIGNALS))
+    moment = rng.uniform(0.0, 0.15)
+    process = subprocess.Popen([programs.loorush, "--headless", "--script", endless_script(folder), "--data-dir",
+                                data, "--log", log], env=quiet_env(), stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    time.sleep(moment)
+    process.send_signal(sig)
+    try:
+        _, err = process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        _, err = process.communicate()
+        shutil.rmtree(folder, ignore_errors=True)
+        return sig, False, [f"did not end within 60 s of {SIGNALS[sig]}"]
+    problems = []
+    clean = process.returncode == 128 + sig
+    if not clean and not (process.returncode == -sig and not os.path.exists(log)):
+        problems.append(f"{SIGNALS[sig]} after {moment:.3f} s: status {process.returncode}, "
+                        f"stderr {err.decode(errors='replace')[-300:]!r}")
+    if clean:
+        text = open(log, "rb").read().decode(errors="replace")
+        if not text.endswith(f"stopped by {SIGNALS[sig]}\n"):
+            problems.append(f"{SIGNALS[sig]}: the log does not end with a whole 'stopped by' line: {text[-200:]!r}")
+    store = os.path.join(data, "store.json")
+    if os.path.exists(store) and store_members(store) is None:
+        problems.append(f"{SIGNALS[sig]} after {moment:.3f} s: store.json is not a whole JSON object")
+    shutil.rmtree(folder, ignore_errors=True)
+    return sig, clean, problems
+
+
+def edges(programs):
+    """(name, problems) for the script and start-up edges."""
+    folder = scratch("edges")
+    found = []
+    long_wait = os.path.join(folder, "long.txt")
+    with open(long_wait, "w") as f:
+        f.write("wait 1\nwait 3601\n")
+    result = run([programs.loorush, "--headless", "--script", long_wait, "--data-dir", os.path.join(folder, "d")],
+                 env=quiet_env())
+    ok = result.status == 2 and f"{long_wait}:2: 'wait': the time 3601 is longer than an hour" in result.err
+    found.append(("a wait of more than an hour", [] if ok else [repr(result)]))
+    not_folder = os.path.join(folder, "assets-file")
+    open(not_folder, "w").close()
+    with open(long_wait.replace("long", "short"), "w") as f:
+        f.write("wait 0.1\n")
+    result = run([programs.loorush, "--headless", "--script", long_wait.replace("long", "short"), "--data-dir",
+                  os.path.join(folder, "d")], env=quiet_env(LOORUSH_ASSETS=not_folder))
+    ok = result.status == 1 and f"{not_folder} is not a folder" in result.err
+    found.append(("LOORUSH_ASSETS naming a file", [] if ok else [repr(result)]))
+    shutil.rmtree(folder, ignore_errors=True)
+    return found
+
+
+def hostile(programs, findings, smoke, pool):
+    rounds = 12 if smoke else 300
+    rng = random.Random(30)
+    seeds = [rng.randint(0, 1 << 30) for _ in range(rounds)]
+    ends = list(pool.map(lambda n: signalled(programs, n, random.Random(seeds[n])), range(rounds)))
+    for n, (sig, _, problems) in enumerate(ends):
+        findings.case("running", f"signal round {n} ({SIGNALS[sig]})", not problems, "; ".join(problems))
+    for name, problems in edges(programs):
+        findings.case("running", name, not problems, "; ".join(problems))
+    print(f"running: {sum(clean for _, clean, _ in ends)} of {rounds} signalled runs ended cleanly, "
+          "the others were signalled before the game had set anything up")
