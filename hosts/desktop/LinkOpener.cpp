@@ -34,7 +34,7 @@ bool LinkOpener::open(const std::string& url) {
     std::string program = program_, argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, program_.c_str(), &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (failed) {

@@ -1,5 +1,6 @@
 #pragma once
-// Opens links in the user's browser with xdg-open: an argument vector, no
+// Opens links in the user's browser with /usr/bin/xdg-open, by that path and
+// never looked up on PATH (a folder put first there cannot stand in): an argument vector, no
 // shell. The child gets no file of the game's (every descriptor above
 // standard error is closed in it); what it prints goes to the engine's log,
 // a line at a time, never to the terminal; each child is reaped once it has
@@ -11,7 +12,7 @@
 
 class LinkOpener {
 public:
-    explicit LinkOpener(std::string program = "xdg-open");
+    explicit LinkOpener(std::string program = "/usr/bin/xdg-open");
     ~LinkOpener();
     LinkOpener(const LinkOpener&) = delete;
     LinkOpener& operator=(const LinkOpener&) = delete;

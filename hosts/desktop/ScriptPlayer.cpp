@@ -18,7 +18,7 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr double kFramesPerSecond = 60;
-constexpr double kLongestTime = 1e9;  // seconds; keeps the frame count exact
+constexpr double kLongestTime = 3600;  // seconds: an hour is more than any script means
 constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
 constexpr double kFarthestPoint = 1e6;  // design units from the origin; keeps points exact floats
@@ -79,7 +79,8 @@ float coordinate(const std::string& name, const std::string& word) {
 std::uint64_t frameCount(const std::string& name, const std::string& word) {
     double seconds = number(name, word);
     if (seconds < 0) throw LineError{"'" + name + "': the time must not be negative, got " + word};
-    if (seconds > kLongestTime) throw LineError{"'" + name + "': the time " + word + " is too long"};
+    if (seconds > kLongestTime)
+        throw LineError{"'" + name + "': the time " + word + " is longer than an hour (3600 s)"};
     return static_cast<std::uint64_t>(std::llround(seconds * kFramesPerSecond));
 }
 

@@ -1,6 +1,7 @@
 """Links through the real game: loorush in a window under Xvfb, the grown-ups'
-gate answered with xdotool, and xdg-open replaced (first in PATH) by a stand-in
-that records what it was handed. It must hold no file of the game's (only
+gate answered with xdotool, and /usr/bin/xdg-open replaced, in a private mount
+namespace of the game's own, by a stand-in that records what it was handed; a
+decoy xdg-open first on PATH must never run. It must hold no file of the game's (only
 standard input on /dev/null and a pipe for its output), its output must reach
 the game's log, and it must be reaped once it ends: no zombie stays."""
 import os
@@ -25,7 +26,7 @@ BEHAVIOURS = {
     "prints a long line without an end": "head -c 100000 /dev/zero | tr '\\0' x\n",
 }
 # Stand-ins that cannot start: the game must say so and play on.
-MISSING, NOT_EXECUTABLE = "is not on the PATH", "is not executable"
+MISSING, NOT_EXECUTABLE = "is not installed", "is not executable"
 
 
 def gate_key(digit):
@@ -58,7 +59,21 @@ os.execv("/bin/sh", ["sh", "-c", {behaviour!r}])
     os.chmod(path, 0o644 if behaviour == NOT_EXECUTABLE else 0o755)
     if behaviour == MISSING:
         os.remove(path)
-    return bin_folder, record
+    decoy_folder = os.path.join(folder, "decoy")
+    os.mkdir(decoy_folder)
+    with open(os.path.join(decoy_folder, "xdg-open"), "w") as f:
+        f.write(f"#!/bin/sh\ntouch {os.path.join(folder, 'decoy-ran')!r}\n")
+    os.chmod(os.path.join(decoy_folder, "xdg-open"), 0o755)
+    return path, decoy_folder, record
+
+
+def in_own_mount_namespace(stand_in_path, argv):
+    """argv run with the stand-in over /usr/bin/xdg-open (or, when there is none, /usr/bin emptied)."""
+    if os.path.exists(stand_in_path):
+        setup = f"mount --bind {stand_in_path!r} /usr/bin/xdg-open"
+    else:
+        setup = "mount -t tmpfs none /usr/bin"
+    return ["unshare", "--map-root-user", "--mount", "sh", "-c", setup + ' && exec "$@"', "sh", *argv]
 
 
 def xdotool(display, *args):
@@ -99,19 +114,18 @@ def zombies_of(pid):
 
 def open_links(programs, display, name, behaviour, links):
     folder = scratch("link")
-    bin_folder, record = stand_in(folder, behaviour)
+    stand_in_path, decoy_folder, record = stand_in(folder, behaviour)
     log = os.path.join(folder, "engine.log")
-    # Where xdg-open cannot start, the PATH holds nothing else that could stand in.
-    path = bin_folder if behaviour in (MISSING, NOT_EXECUTABLE) else bin_folder + ":" + os.environ["PATH"]
-    env = quiet_env(DISPLAY=display, SDL_VIDEODRIVER="x11", PATH=path)
+    env = quiet_env(DISPLAY=display, SDL_VIDEODRIVER="x11", PATH=decoy_folder + ":" + os.environ["PATH"])
     # A file the game's user has open without close-on-exec: the stand-in must not get it.
     leaked = open(os.path.join(folder, "inherited"), "w")
     os.set_inheritable(leaked.fileno(), True)
     game_err = os.path.join(folder, "stderr")
     with open(game_err, "wb") as err_file:
-        game = subprocess.Popen([programs.loorush, "--mute", "--window", "1024x768", "--data-dir",
-                                 os.path.join(folder, "data"), "--log", log, "--link-log",
-                                 os.path.join(folder, "links")],
+        game = subprocess.Popen(in_own_mount_namespace(stand_in_path, [
+                                    programs.loorush, "--mute", "--window", "1024x768", "--data-dir",
+                                    os.path.join(folder, "data"), "--log", log, "--link-log",
+                                    os.path.join(folder, "links")]),
                                 env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=err_file,
                                 close_fds=False)
     game_said_now = lambda: open(game_err, errors="replace").read()
@@ -157,6 +171,8 @@ def open_links(programs, display, name, behaviour, links):
                 problems.append(f"link {n}: its output is {held.get(1)}, {held.get(2)}, not the game's pipe")
             if extra:
                 problems.append(f"link {n}: holds the game's files {extra}")
+        if os.path.exists(os.path.join(folder, "decoy-ran")):
+            problems.append("the xdg-open first on PATH ran instead of /usr/bin/xdg-open")
         said = open(log).read()
         if behaviour not in (MISSING, NOT_EXECUTABLE) and "xdg-open: opened " not in said:
             problems.append("xdg-open's output did not reach the game's log")
@@ -171,7 +187,7 @@ def open_links(programs, display, name, behaviour, links):
         err = game_said_now().encode()
         if b"opened " in out + err:
             problems.append("xdg-open's output reached the terminal")
-        if game.returncode not in (0, -signal.SIGTERM):
+        if game.returncode != 128 + signal.SIGTERM:
             problems.append(f"the game ended with status {game.returncode}: {err.decode(errors='replace')[-300:]}")
         subprocess.run(["rm", "-rf", folder])
     return problems

@@ -26,15 +26,17 @@ void linkAssetsBut(const std::string& folder, const std::string& left) {
 TEST(AssetCheckTest, MissingFolderPictureOrSoundIsAnErrorNamingIt) {
     ASSERT_FALSE(gameAssetFiles().empty());
     struct Case {
-        std::string left;  // "" leaves out the folder itself
+        std::string left;  // "" leaves out the folder itself, "." puts a file in its place
         std::string said;
     };
-    for (const Case& c : {Case{"", "does not exist"}, Case{"images/mm_BG.png", "lacks images/mm_BG.png"},
-                          Case{"sounds/sound_ButtonClick.ogg", "lacks sounds/sound_ButtonClick.ogg"}}) {
+    for (const Case& c :
+         {Case{"", "does not exist"}, Case{".", "is not a folder"}, Case{"images/mm_BG.png", "lacks images/mm_BG.png"},
+          Case{"sounds/sound_ButtonClick.ogg", "lacks sounds/sound_ButtonClick.ogg"}}) {
         SCOPED_TRACE(c.said);
         TempDir dir;
         const std::string assets = dir.file("assets");
-        if (!c.left.empty()) linkAssetsBut(assets, c.left);
+        if (c.left == ".") writeTextFile(assets, "not pictures\n");
+        if (c.left.size() > 1) linkAssetsBut(assets, c.left);
         ScopedEnv env("LOORUSH_ASSETS", assets);
         writeTextFile(dir.file("play.txt"), "wait 0.2\n");
         ProgramResult r = runLoorush({"--headless", "--script", dir.file("play.txt"), "--data-dir", dir.file("data")});

@@ -14,6 +14,7 @@
 
 #include "LinkOpener.h"
 #include "Scenario.h"
+#include "ScopedEnv.h"
 #include "eng/Log.h"
 
 using ::testing::Contains;
@@ -91,6 +92,15 @@ TEST_F(LinkOpenerTest, EachChildIsReapedWhenItEnds) {
     pollUntilDone(opener);
     EXPECT_EQ(opener.pending(), 0u);
     EXPECT_EQ(zombieChildren(), 0);
+}
+
+// A folder put first on PATH must not hand the game another program under the opener's name.
+TEST_F(LinkOpenerTest, ProgramIsNeverLookedUpOnPath) {
+    ScopedEnv path("PATH", dir.path());
+    LinkOpener opener("fake-xdg-open");
+    EXPECT_FALSE(opener.open("https://example.org/"));
+    pollUntilDone(opener);
+    EXPECT_THAT(logLines, Not(Contains(HasSubstr("opened"))));
 }
 
 TEST_F(LinkOpenerTest, ProgramThatCannotStartIsAFailure) {

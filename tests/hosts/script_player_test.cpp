@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait inf", "play.txt:1: 'wait': 'inf' is not a number"},
                       BadLine{"wait -1", "play.txt:1: 'wait': the time must not be negative, got -1"},
                       BadLine{"drag 0 0 1 1 -0.5", "play.txt:1: 'drag': the time must not be negative, got -0.5"},
-                      BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is too long"}),
+                      BadLine{"wait 1e12", "play.txt:1: 'wait': the time 1e12 is longer than an hour (3600 s)"},
+                      BadLine{"wait 3600.5", "play.txt:1: 'wait': the time 3600.5 is longer than an hour (3600 s)"},
+                      BadLine{"drag 0 0 1 1 1e9", "play.txt:1: 'drag': the time 1e9 is longer than an hour (3600 s)"}),
     [](const ::testing::TestParamInfo<BadLine>& line) { return caseNameOf(line.param.script); });
 
 TEST(ScriptPlayerTest, BadLineAfterGoodOnesIsFoundBeforeAnythingRuns) {

@@ -164,6 +164,8 @@ TEST_F(PackageTest, DependsOnTheLinkedLibrariesAndTheFont) {
         EXPECT_THAT(fields.stdoutText, HasSubstr(package));
     }
     EXPECT_THAT(fields.stdoutText, HasSubstr("Section: games"));
+    ProgramResult recommends = runProgram("/usr/bin/dpkg-deb", {"--field", *deb_, "Recommends"});
+    EXPECT_EQ(recommends.stdoutText, "xdg-utils\n");  // what opens the gate's links
 }
 
 // `make install PREFIX=... DESTDIR=...` is cmake --install with that prefix

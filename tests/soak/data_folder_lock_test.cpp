@@ -25,7 +25,9 @@ class RunningGame {
 public:
     RunningGame(const TempDir& dir, const std::string& data) {
         const std::string script = dir.file("long.txt");
-        writeTextFile(script, "wait 1000000\n");
+        std::string hours;
+        for (int i = 0; i < 300; ++i) hours += "wait 3600\n";  // a wait is at most an hour
+        writeTextFile(script, hours);
         pid_ = fork();
         if (pid_ == 0) {
             int null = open("/dev/null", O_RDWR);
