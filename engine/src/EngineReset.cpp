@@ -5,6 +5,7 @@
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/Log.h"
+#include "eng/ParticleSystem.h"
 #include "eng/TextureCache.h"
 #include "eng/UserDefault.h"
 
@@ -19,6 +20,7 @@ void resetEngine() {
     director.reset();
     View::shared()->setFrameSize(1024, 768);
     Clock::instance().reset();
+    restartParticleStreams();
 
     auto& textures = TextureCache::instance();
     textures.setSearchPath("");

@@ -20,9 +20,10 @@ namespace {
 
 // Each system gets its own stream, so that five bursts side by side differ,
 // while a run is still the same every time.
+std::uint32_t systemsMade = 0;
+
 std::uint32_t nextSeed() {
-    static std::uint32_t systems = 0;
-    std::uint32_t z = ++systems * 0x9e3779b9u;
+    std::uint32_t z = ++systemsMade * 0x9e3779b9u;
     z = (z ^ (z >> 16)) * 0x85ebca6bu;
     z = (z ^ (z >> 13)) * 0xc2b2ae35u;
     z ^= z >> 16;
@@ -33,6 +34,8 @@ float lerp(float from, float to, float t) { return from + (to - from) * t; }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace
+
+void restartParticleStreams() { systemsMade = 0; }
 
 ParticleSystemQuad::ParticleSystemQuad() : rng_(nextSeed()) {}
 ParticleSystemQuad::~ParticleSystemQuad() = default;

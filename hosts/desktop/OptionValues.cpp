@@ -45,6 +45,14 @@ OptionApply paceInto(Pace& pace) {
     };
 }
 
+OptionRule picturesRule(eng::PictureSet& pictures) {
+    return {"--pictures", nullptr, "auto|1x|2x",
+            "the pictures' set (default auto: twice the pixels where they are drawn over 1.25 times their size)",
+            choiceInto(pictures, {{"auto", eng::PictureSet::Auto},
+                                  {"1x", eng::PictureSet::Single},
+                                  {"2x", eng::PictureSet::Double}})};
+}
+
 OptionApply textInto(std::string& text) {
     return [&text](const std::string& value) {
         text = value;

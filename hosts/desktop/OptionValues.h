@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OptionReader.h"
+#include "eng/TextureCache.h"
 #include "pace/Pace.h"
 
 // The whole number that text spells, when it lies from smallest to largest.
@@ -35,11 +36,17 @@ OptionApply windowSizeInto(int& width, int& height, int smallest, int largest);
 // normal or relaxed.
 OptionApply paceInto(Pace& pace);
 
+// auto, 1x or 2x: the pictures' set.
+OptionApply picturesInto(eng::PictureSet& pictures);
+
 // Any text (the reader refuses an empty value before).
 OptionApply textInto(std::string& text);
 
 // Turns the flag on; for a switch without a value.
 OptionApply switchOn(bool& flag);
+
+// The --pictures rule both programs take.
+OptionRule picturesRule(eng::PictureSet& pictures);
 
 // One of the given names.
 template <class Choice>

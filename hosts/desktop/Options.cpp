@@ -44,6 +44,7 @@ std::vector<OptionRule> optionRules(Options& o) {
          "what draws the window (default auto: the software canvas where GL has no GPU)",
          choiceInto(o.renderer,
                     {{"auto", RendererOption::Auto}, {"gl", RendererOption::Gl}, {"canvas", RendererOption::Canvas}})},
+        picturesRule(o.pictures),
         {"--script", nullptr, "FILE", "drive the game from a script and exit when it ends", textInto(o.script)},
         {"--clock", nullptr, "SECONDS", "start the game's wall clock at this Unix time (default: now)",
          clockInto(o.clock)},

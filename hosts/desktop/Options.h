@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OptionReader.h"
+#include "eng/TextureCache.h"
 #include "pace/Pace.h"
 
 // What draws the window: chosen by the machine, SDL's GL renderer, or our software canvas.
@@ -19,14 +20,15 @@ struct Options {
     bool fullscreen = false;
     Pace pace = Pace::Normal;  // how long each stage gives the child
     RendererOption renderer = RendererOption::Auto;
-    std::string script;           // drive the game from this file
-    std::optional<double> clock;  // the wall clock's start (Unix seconds); none: real time
-    std::string hostLog;          // every host message, one JSON text a line
-    std::string audioLog;         // every audio-engine call, a line each
-    std::string trace;            // a line each time the running scene changes
-    std::string linkLog;          // each link the grown-ups' gate let through
-    std::string log;              // the engine's log lines
-    bool verbose = false;         // every log line on standard error too, not only problems
+    eng::PictureSet pictures = eng::PictureSet::Auto;  // the single- or double-size set, or by the window's size
+    std::string script;                                // drive the game from this file
+    std::optional<double> clock;                       // the wall clock's start (Unix seconds); none: real time
+    std::string hostLog;                               // every host message, one JSON text a line
+    std::string audioLog;                              // every audio-engine call, a line each
+    std::string trace;                                 // a line each time the running scene changes
+    std::string linkLog;                               // each link the grown-ups' gate let through
+    std::string log;                                   // the engine's log lines
+    bool verbose = false;                              // every log line on standard error too, not only problems
 };
 
 using ParsedOptions = CommandLine<Options>;

@@ -136,7 +136,11 @@ void Session::setUpEngine() {
     if (std::string missing = missingAssets(assets, gameAssetFiles()); !missing.empty()) {
         throw std::runtime_error(missing);
     }
-    eng::TextureCache::instance().setSearchPath(assets + "/images");
+    auto& pictures = eng::TextureCache::instance();
+    pictures.setSearchPath(assets + "/images");
+    // Headless, the surface is what is drawn; a window follows its size as it changes.
+    pictures.setPictureSet(options_.pictures);
+    pictures.followDrawScale(eng::pictureDrawScale(surfaceSize()));
     auto& audio = eng::AudioEngine::instance();
     audio.setSearchPath(assets + "/sounds");
     // Headless and muted runs have no backend: the audio engine still records every call.

@@ -89,6 +89,7 @@ private:
     bool sleeping() const { return !script_ && !eng::Director::instance().isAnimating(); }
 
     void draw() {
+        window_.followPictureScale();
         eng::Director::instance().draw(window_.renderer());
         // The first frame is on screen: now the sound device may take its time.
         if (!soundStarted_) session_.openSoundDevice();

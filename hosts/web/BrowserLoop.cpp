@@ -68,6 +68,7 @@ void BrowserLoop::frame() {
         return;
     }
     if (steps > 0 && !contextLost_) {
+        window_->followPictureScale();
         director.draw(window_->renderer());
         drawn_ = true;
     }

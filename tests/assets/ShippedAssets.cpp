@@ -24,6 +24,10 @@ std::vector<std::string> filesIn(const std::string& folder, const std::string& e
 
 std::vector<std::string> shippedPictures() { return filesIn(std::string(LOORUSH_TEST_ASSET_DIR) + "/images", ".png"); }
 
+std::vector<std::string> shippedDoubleSizePictures() {
+    return filesIn(std::string(LOORUSH_TEST_ASSET_DIR) + "/images/2x", ".png");
+}
+
 std::vector<std::string> shippedSounds() { return filesIn(std::string(LOORUSH_TEST_ASSET_DIR) + "/sounds", ".ogg"); }
 
 std::string playedSoundFile(const std::string& wavName) { return wavName.substr(0, wavName.size() - 3) + "ogg"; }
@@ -39,6 +43,10 @@ bool isMusic(const std::string& soundFile) {
 }
 
 std::string imagePath(const std::string& name) { return std::string(LOORUSH_TEST_ASSET_DIR) + "/images/" + name; }
+
+std::string doubleSizeImagePath(const std::string& name) {
+    return std::string(LOORUSH_TEST_ASSET_DIR) + "/images/2x/" + name;
+}
 
 std::string soundPath(const std::string& name) { return std::string(LOORUSH_TEST_ASSET_DIR) + "/sounds/" + name; }
 

@@ -7,8 +7,9 @@
 
 namespace assets {
 
-std::vector<std::string> shippedPictures();  // the .png files in assets/images, sorted
-std::vector<std::string> shippedSounds();    // the .ogg files in assets/sounds, sorted
+std::vector<std::string> shippedPictures();            // the .png files in assets/images, sorted
+std::vector<std::string> shippedDoubleSizePictures();  // the same of assets/images/2x
+std::vector<std::string> shippedSounds();              // the .ogg files in assets/sounds, sorted
 
 // "sound_ButtonClick.wav", as the game names it -> "sound_ButtonClick.ogg", the file played.
 std::string playedSoundFile(const std::string& wavName);
@@ -17,6 +18,7 @@ std::string playedSoundFile(const std::string& wavName);
 bool isMusic(const std::string& soundFile);
 
 std::string imagePath(const std::string& name);
+std::string doubleSizeImagePath(const std::string& name);
 std::string soundPath(const std::string& name);
 
 }  // namespace assets

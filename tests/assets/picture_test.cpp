@@ -274,3 +274,50 @@ TEST(Pictures, OnlyTheWellDonePictureCelebrates) {
         EXPECT_GT(pixelsWhere("result_ok.png", colour), 40u) << r << " " << g << " " << b;
     }
 }
+
+// The double-size set is the same drawing with twice the pixels: every
+// picture has its twin, exactly twice as wide and high, of the same kind,
+// and halved again it shows what the single-size picture shows (a twin
+// drawn from another or an older source would not).
+TEST(Pictures, EachHasADoubleSizeTwinOfTheSameDrawing) {
+    EXPECT_EQ(shippedDoubleSizePictures(), shippedPictures());
+    for (const auto& name : shippedPictures()) {
+        const auto one = readPngHeader(imagePath(name)), two = readPngHeader(doubleSizeImagePath(name));
+        ASSERT_TRUE(two.valid) << name << " has no double-size twin (make assets draws both sets)";
+        EXPECT_EQ(two.width, 2 * one.width) << name;
+        EXPECT_EQ(two.height, 2 * one.height) << name;
+        EXPECT_EQ(two.colourType, one.colourType) << name;
+
+        SDL_Surface* small = IMG_Load(imagePath(name).c_str());
+        SDL_Surface* big = IMG_Load(doubleSizeImagePath(name).c_str());
+        ASSERT_TRUE(small && big) << name;
+        SDL_Surface* a = SDL_ConvertSurfaceFormat(small, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* b = SDL_ConvertSurfaceFormat(big, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(small);
+        SDL_FreeSurface(big);
+        ASSERT_TRUE(a && b) << name;
+        // Each pixel against the mean of its four in the twin, colour weighted by coverage.
+        double difference = 0;
+        auto texel = [](SDL_Surface* s, int x, int y) {
+            return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+        };
+        for (int y = 0; y < a->h; ++y) {
+            for (int x = 0; x < a->w; ++x) {
+                const uint8_t* p = texel(a, x, y);
+                for (int c = 0; c < 4; ++c) {
+                    double sum = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const uint8_t* q = texel(b, 2 * x + k % 2, 2 * y + k / 2);
+                        sum += c == 3 ? q[3] : q[c] * q[3] / 255.0;
+                    }
+                    const double mine = c == 3 ? p[3] : p[c] * p[3] / 255.0;
+                    difference += std::abs(sum / 4 - mine);
+                }
+            }
+        }
+        const double mean = difference / (4.0 * a->w * a->h);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+        EXPECT_LT(mean, 6.0) << name << ": its twin shows another drawing (make assets draws both sets)";
+    }
+}

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,8 +7,11 @@
 
 #include "CaseName.h"
 #include "TestFiles.h"
+#include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
+
+namespace fs = std::filesystem;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -189,3 +193,180 @@ TEST_F(TextureCacheTest, AnotherFolderOrRemoveAllForgetsWhatWasLoaded) {
     EXPECT_EQ(cache().loadCount(), 0u);
     EXPECT_TRUE(cache().missingNames().empty());
 }
+
+// Which file a name gives, with the single- and double-size sets and a
+// language's own pictures: the sets on disk, the language and the set in
+// use, the file and density it must give. The size is always the
+// single-size file's (6 x 4 here; the double-size files are 12 x 8).
+struct PictureFileCase {
+    const char* name;
+    std::vector<std::string> files;  // besides Drop.png, which every case has
+    const char* language;
+    eng::PictureSet set;
+    const char* file;
+    int density;
+};
+void PrintTo(const PictureFileCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureFileTest : public ::testing::TestWithParam<PictureFileCase> {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir.file("2x/de"));
+        fs::create_directories(dir.file("de"));
+        writeBytes(dir.file("Drop.png"), pngHeader(6, 4));
+        for (const std::string& file : GetParam().files)
+            writeBytes(dir.file(file), file.starts_with("2x/") ? pngHeader(12, 8) : pngHeader(6, 4));
+        cache().setSearchPath(dir.path());
+        cache().removeAll();
+    }
+    void TearDown() override {
+        cache().setSearchPath("");
+        cache().removeAll();
+    }
+    static eng::TextureCache& cache() { return eng::TextureCache::instance(); }
+    TempDir dir;
+};
+
+TEST_P(PictureFileTest, NameGivesTheFileOfTheSetAndLanguage) {
+    const PictureFileCase& c = GetParam();
+    cache().setLanguage(c.language);
+    cache().setPictureSet(c.set);
+    auto texture = cache().addImage("Drop.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->path(), dir.file(c.file));
+    EXPECT_EQ(texture->pixelDensity(), c.density);
+    EXPECT_EQ(texture->size(), eng::Size(6, 4));
+}
+
+using eng::PictureSet;
+INSTANTIATE_TEST_SUITE_P(
+    Sets, PictureFileTest,
+    ::testing::Values(
+        PictureFileCase{"Single", {"2x/Drop.png"}, "", PictureSet::Single, "Drop.png", 1},
+        PictureFileCase{"Double", {"2x/Drop.png"}, "", PictureSet::Double, "2x/Drop.png", 2},
+        PictureFileCase{"DoubleMissingFallsBackToSingle", {}, "", PictureSet::Double, "Drop.png", 1},
+        PictureFileCase{"AutoStartsSingle", {"2x/Drop.png"}, "", PictureSet::Auto, "Drop.png", 1},
+        PictureFileCase{"LanguagesOwn", {"de/Drop.png", "2x/Drop.png"}, "de", PictureSet::Single, "de/Drop.png", 1},
+        PictureFileCase{"LanguagesOwnDouble",
+                        {"de/Drop.png", "2x/de/Drop.png", "2x/Drop.png"},
+                        "de",
+                        PictureSet::Double,
+                        "2x/de/Drop.png",
+                        2},
+        // The common double-size picture would show the wrong language's words.
+        PictureFileCase{"LanguagesOwnBeforeCommonDouble",
+                        {"de/Drop.png", "2x/Drop.png"},
+                        "de",
+                        PictureSet::Double,
+                        "de/Drop.png",
+                        1},
+        PictureFileCase{"LanguageWithoutItsOwn", {"2x/Drop.png"}, "de", PictureSet::Double, "2x/Drop.png", 2},
+        PictureFileCase{
+            "OtherLanguagesOwnUnused", {"de/Drop.png", "2x/de/Drop.png"}, "fr", PictureSet::Double, "Drop.png", 1}),
+    CaseName());
+
+TEST_F(TextureCacheTest, PicturesHandedOutMoveToTheOtherSetKeepingTheirSize) {
+    fs::create_directories(dir.file("2x"));
+    writeBytes(dir.file("2x/Drop.png"), pngHeader(6, 4));
+    auto sprite = eng::Sprite::create("Drop.png");
+    ASSERT_TRUE(sprite && sprite->getTexture());
+    EXPECT_FALSE(cache().followDrawScale(1.25f));  // not above 1.25: still the single-size set
+    EXPECT_EQ(cache().pictureScale(), 1);
+
+    EXPECT_TRUE(cache().followDrawScale(1.26f));
+    EXPECT_EQ(cache().pictureScale(), 2);
+    EXPECT_EQ(sprite->getTexture()->path(), dir.file("2x/Drop.png"));
+    EXPECT_EQ(sprite->getTexture()->pixelDensity(), 2);
+    EXPECT_EQ(sprite->getTexture()->size(), eng::Size(3, 2));
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(3, 2));
+    EXPECT_FALSE(cache().followDrawScale(3)) << "no move within the set";
+
+    EXPECT_TRUE(cache().setPictureSet(eng::PictureSet::Single)) << "a forced set wins over the scale";
+    EXPECT_EQ(sprite->getTexture()->path(), dir.file("Drop.png"));
+    EXPECT_FALSE(cache().followDrawScale(2));
+    EXPECT_TRUE(cache().setPictureSet(eng::PictureSet::Auto));
+    EXPECT_EQ(sprite->getTexture()->pixelDensity(), 2);
+    EXPECT_EQ(cache().loadCount(), 1u) << "a move is no new picture";
+}
+
+TEST_F(TextureCacheTest, ASetThatArrivesLaterIsTakenWhenLookedUpAgain) {
+    cache().setPictureSet(eng::PictureSet::Double);
+    auto drop = cache().addImage("Drop.png");
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->pixelDensity(), 1) << "shown from the single-size set meanwhile";
+    EXPECT_FALSE(cache().lookUpFilesAgain());
+    fs::create_directories(dir.file("2x"));
+    writeBytes(dir.file("2x/Drop.png"), pngHeader(6, 4));
+    EXPECT_TRUE(cache().lookUpFilesAgain());
+    EXPECT_EQ(drop->path(), dir.file("2x/Drop.png"));
+}
+
+TEST_F(TextureCacheTest, ADoubleSizeFileOfAnotherSizeIsNotUsedAndSaidSo) {
+    std::string log;
+    eng::setLogSink([&log](eng::LogLevel, const std::string& line) { log += line + "\n"; });
+    fs::create_directories(dir.file("2x"));
+    writeBytes(dir.file("2x/Drop.png"), pngHeader(7, 4));
+    writeBytes(dir.file("2x/broken.png"), Bytes{'n', 'o'});
+    writeBytes(dir.file("whole.png"), pngHeader(5, 5));
+    writeBytes(dir.file("2x/whole.png"), pngHeader(10, 10));
+    cache().setPictureSet(eng::PictureSet::Double);
+    auto drop = cache().addImage("Drop.png");
+    eng::setLogSink(nullptr);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->path(), dir.file("Drop.png"));
+    EXPECT_EQ(drop->size(), eng::Size(3, 2));
+    EXPECT_THAT(log, ::testing::HasSubstr(dir.file("2x/Drop.png") + " is not a picture twice the size of Drop.png"));
+    EXPECT_FALSE(cache().addImage("broken.png")) << "the single-size file decides whether a picture exists";
+    EXPECT_EQ(cache().addImage("whole.png")->pixelDensity(), 2);
+}
+
+TEST_F(TextureCacheTest, ALanguageThatIsNoCodeIsRefusedBeforeItBecomesAPath) {
+    fs::create_directories(dir.file("de"));
+    writeBytes(dir.file("de/Drop.png"), pngHeader(6, 4));
+    std::string log;
+    eng::setLogSink([&log](eng::LogLevel, const std::string& line) { log += line + "\n"; });
+    for (const char* bad : {"../de", "de/..", "/tmp", "d e", "de\n", "..", "a-very-long-language-code"}) {
+        cache().setLanguage(bad);
+        EXPECT_EQ(cache().language(), "") << bad;
+    }
+    eng::setLogSink(nullptr);
+    EXPECT_THAT(log, ::testing::HasSubstr("no pictures of the language '../de': not a language code"));
+    auto drop = cache().addImage("Drop.png");
+    EXPECT_EQ(drop->path(), dir.file("Drop.png"));
+    EXPECT_TRUE(cache().setLanguage("de")) << "a picture handed out takes the language's own";
+    EXPECT_EQ(drop->path(), dir.file("de/Drop.png"));
+    EXPECT_EQ(drop->size(), eng::Size(6, 4));
+    cache().setLanguage("pt_BR");
+    EXPECT_EQ(cache().language(), "pt_BR");
+    EXPECT_EQ(drop->path(), dir.file("Drop.png"));
+}
+
+struct DrawScaleCase {
+    const char* name;
+    eng::Size surface;
+    float screenPixelsPerSurfacePixel;
+    int scale;
+};
+void PrintTo(const DrawScaleCase& c, std::ostream* os) { *os << c.name; }
+class PictureDrawScaleTest : public ::testing::TestWithParam<DrawScaleCase> {};
+
+TEST_P(PictureDrawScaleTest, TheLargerStretchTimesTheScreensScaleChoosesTheSet) {
+    const DrawScaleCase& c = GetParam();
+    auto& cache = eng::TextureCache::instance();
+    cache.removeAll();
+    cache.followDrawScale(eng::pictureDrawScale(c.surface, c.screenPixelsPerSurfacePixel));
+    EXPECT_EQ(cache.pictureScale(), c.scale);
+    cache.removeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureDrawScaleTest,
+                         ::testing::Values(DrawScaleCase{"DesignSize", {1024, 768}, 1, 1},
+                                           DrawScaleCase{"JustAt125", {1280, 960}, 1, 1},
+                                           DrawScaleCase{"JustOver125", {1281, 768}, 1, 2},
+                                           DrawScaleCase{"WideByHeight", {1024, 961}, 1, 2},
+                                           DrawScaleCase{"Tablet2048", {2048, 1536}, 1, 2},
+                                           DrawScaleCase{"BrowserRatio2", {1024, 768}, 2, 2},
+                                           DrawScaleCase{"FullScreen1920x1080", {1024, 768}, 1080.0f / 768, 2},
+                                           DrawScaleCase{"SmallWindowOfABigSurface", {2048, 1536}, 0.5f, 1},
+                                           DrawScaleCase{"Phone844x390Ratio3", {1024, 768}, 1170.0f / 768, 2}),
+                         CaseName());

@@ -49,6 +49,8 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
                              "relaxed",
                              "--renderer",
                              "canvas",
+                             "--pictures",
+                             "2x",
                              "--link-log",
                              "k"});
     ASSERT_EQ(p.outcome, Outcome::Run) << p.error;
@@ -69,6 +71,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.log, "l");
     EXPECT_EQ(o.pace, Pace::Relaxed);
     EXPECT_EQ(o.renderer, RendererOption::Canvas);
+    EXPECT_EQ(o.pictures, eng::PictureSet::Double);
 }
 
 TEST(OptionsTest, ValueAfterAnEqualsSign) {
@@ -126,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--pace"}, "--pace needs a value: --pace normal|relaxed"},
                       BadArguments{{"--renderer", "vulkan"}, "--renderer: 'vulkan' is not one of auto, gl, canvas"},
                       BadArguments{{"--renderer", "GL"}, "--renderer: 'GL' is not one of"},
+                      BadArguments{{"--pictures", "3x"}, "--pictures: '3x' is not one of auto, 1x, 2x"},
+                      BadArguments{{"--pictures"}, "--pictures needs a value"},
                       BadArguments{{"--headless"}, "--headless needs a script"}),
     [](const ::testing::TestParamInfo<BadArguments>& bad) {
         std::string words;
@@ -139,7 +144,8 @@ TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
          {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless", "      --fullscreen",
           "      --script FILE", "      --clock SECONDS", "      --host-log FILE", "      --audio-log FILE",
           "      --trace FILE", "      --link-log FILE", "      --log FILE", "      --pace normal|relaxed",
-          "      --renderer auto|gl|canvas", "  -v, --verbose", "  -h, --help", "      --version"}) {
+          "      --renderer auto|gl|canvas", "      --pictures auto|1x|2x", "  -v, --verbose", "  -h, --help",
+          "      --version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;
     }
 }

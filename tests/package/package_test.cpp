@@ -180,14 +180,16 @@ TEST(InstallTest, PrefixAndDestdirAreHonoured) {
 
     const std::string root = dest.path() + prefix;
     EXPECT_EQ(desktopEntry(root + "/share/applications/" + kAppId + ".desktop")["Exec"], prefix + "/games/loorush");
-    for (const char* file : {"games/loorush", "share/games/loorush/images/mm_BG.png", "share/man/man6/loorush.6.gz",
-                             "share/doc/loorush/copyright"}) {
+    for (const char* file :
+         {"games/loorush", "share/games/loorush/images/mm_BG.png", "share/games/loorush/images/2x/mm_BG.png",
+          "share/man/man6/loorush.6.gz", "share/doc/loorush/copyright"}) {
         EXPECT_TRUE(fs::exists(root + "/" + file)) << file;
     }
     EXPECT_TRUE(fs::exists(root + "/share/metainfo/" + kAppId + ".metainfo.xml"));
     EXPECT_FALSE(fs::exists(root + "/share/games/loorush/images/svg")) << "the pictures' sources are not installed";
     EXPECT_FALSE(fs::exists(root + "/share/games/loorush/images/web-goodbye.png"))
         << "the page's pictures are not installed";
+    EXPECT_FALSE(fs::exists(root + "/share/games/loorush/images/2x/web-goodbye.png"));
     unsetenv("LOORUSH_ASSETS");
     auto menu = menuDrawnBy(root + "/games/loorush", true);
     ASSERT_TRUE(menu);

@@ -175,6 +175,7 @@ int runBot(const BotOptions& options, std::ostream& out, std::ostream& err, eng:
     game.height = options.height;
     game.headless = true;
     game.pace = options.pace;
+    game.pictures = options.pictures;
     game.mute = true;
     game.clock = clockForSeed(options.seed);
     try {

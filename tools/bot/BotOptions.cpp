@@ -30,6 +30,7 @@ std::vector<OptionRule> botOptionRules(BotOptions& o) {
          textInto(o.dataDir)},
         {"--pace", nullptr, "normal|relaxed", "three seconds a stage, or six for the youngest players (default normal)",
          paceInto(o.pace)},
+        picturesRule(o.pictures),
         {"--help", "-h", nullptr, "show this help and exit", nullptr},
     };
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OptionReader.h"
+#include "eng/TextureCache.h"
 #include "pace/Pace.h"
 
 enum class PolicyKind { Perfect, Idle, Random, Mixed };
@@ -17,6 +18,7 @@ struct BotOptions {
     int height = 768;
     std::string dataDir;       // where store.json lives; empty: a fresh temporary folder
     Pace pace = Pace::Normal;  // the stages' pace
+    eng::PictureSet pictures = eng::PictureSet::Auto;
 };
 
 using ParsedBotOptions = CommandLine<BotOptions>;

@@ -160,4 +160,8 @@ private:
     mutable std::vector<ParticleQuad> quads_;  // reused by draw
 };
 
+// The systems made from now on draw the streams of a new process's first
+// ones (the engine's reset: a later run in the process plays as the first).
+void restartParticleStreams();
+
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "VisibleDriver.h"
 #include "WindowRenderer.h"
 #include "eng/Log.h"
+#include "eng/TextureCache.h"
 #include "eng_sdl/InputTranslator.h"
 
 namespace eng::sdl {
@@ -35,6 +36,7 @@ struct Window::Impl {
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     std::optional<InputTranslator> input;
+    Size surface;
 
     ~Impl() {
         renderer.reset();
@@ -109,6 +111,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size surface, boo
     }
     auto impl = std::make_unique<Impl>();
     impl->input.emplace(surface);
+    impl->surface = surface;
     int width = int(std::lround(surface.width)), height = int(std::lround(surface.height));
     // Drawn at the screen's own pixels where they are finer than the window's
     // units (a phone's browser, a scaled desktop); SDL letterboxes to that
@@ -154,6 +157,15 @@ Renderer& Window::renderer() { return *impl_->renderer; }
 std::string Window::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(impl_->sdlRenderer, &info) == 0 ? info.name : "";
+}
+
+bool Window::followPictureScale() {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(impl_->sdlRenderer, &scaleX, &scaleY);
+    if (!TextureCache::instance().followDrawScale(pictureDrawScale(impl_->surface, std::max(scaleX, scaleY))))
+        return false;
+    impl_->renderer->restoreDeviceObjects();  // the other set's pixels are read as they are drawn
+    return true;
 }
 
 void Window::setShowing(bool showing) { impl_->renderer->setPresenting(showing); }

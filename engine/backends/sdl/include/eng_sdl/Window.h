@@ -41,6 +41,11 @@ public:
     Renderer& renderer();
     // SDL's name of what draws: "software" for the canvas, "opengl", ...
     std::string rendererName() const;
+    // Takes the pictures' set that suits the window's size now (it may have
+    // been resized or made full screen): the surface's stretch over the
+    // single-size screen times the window's own scale. True when the set
+    // changed; the renderer then lets go of the other set's pixels.
+    bool followPictureScale();
     // While not showing, frames are drawn but not shown, so that the last
     // one can be read back (tests compare the renderers' pictures).
     void setShowing(bool showing);
