@@ -18,6 +18,7 @@
 
 #include "Files.h"
 #include "StoreRecovery.h"
+#include "eng/Clock.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -73,14 +74,13 @@ std::optional<int> integerOf(const json_t* value, bool integersAsReals) {
 
 // A file that has an integer too long for any machine type would fail as a
 // whole; parse it again with numbers as reals so that the other members survive.
-JsonPtr parseStore(std::FILE* file, bool& integersAsReals, std::string& error) {
+JsonPtr parseStore(const std::string& text, bool& integersAsReals, std::string& error) {
     json_error_t err;
     integersAsReals = false;
-    JsonPtr root(json_loadf(file, 0, &err));
+    JsonPtr root(json_loadb(text.data(), text.size(), 0, &err));
     if (!root && json_error_code(&err) == json_error_numeric_overflow) {
-        std::rewind(file);
         integersAsReals = true;
-        root.reset(json_loadf(file, JSON_DECODE_INT_AS_REAL, &err));
+        root.reset(json_loadb(text.data(), text.size(), JSON_DECODE_INT_AS_REAL, &err));
     }
     if (!root) error = std::string("not JSON (") + err.text + ")";
     else if (!json_is_object(root.get())) error = "not a JSON object";
@@ -168,7 +168,8 @@ void UserDefault::load() {
         return;
     }
     std::string problem;
-    if (auto loaded = readWhole(path_, problem)) {
+    bool unreadable = false;
+    if (auto loaded = readWhole(path_, problem, &unreadable)) {
         for (const std::string& key : loaded->dropped) {
             logProblem("store: dropped \"%s\" from %s: not a boolean or an integer in range", key.c_str(),
                        path_.c_str());
@@ -181,6 +182,13 @@ void UserDefault::load() {
         if (auto again = serialize(unused); again && *again == loaded->text) {
             if (auto stamp = stampOf(path_)) saved_ = Saved{std::move(loaded->text), *stamp};
         }
+        return;
+    }
+    if (unreadable) {
+        // Not damaged: whatever it holds may be whole. It and its backup stay as they are.
+        keepFile_ = true;
+        values_ = previousSave(path_ + " " + problem + "; leaving it and its backup alone" +
+                               (saving_ == Saving::On ? " and playing without saving" : ""));
         return;
     }
     const std::string damaged = saving_ == Saving::On && moveAside(problem) ? quarantined_ : path_;
@@ -232,27 +240,43 @@ void UserDefault::takeLostKnownKeysFromBackup() {
     }
 }
 
-std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& path, std::string& problem) const {
+std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& path, std::string& problem,
+                                                          bool* unreadable) const {
+    const auto cannotRead = [&](int error) {
+        problem = std::string("cannot be read (") + std::strerror(error) + ")";
+        if (unreadable) *unreadable = true;
+        return std::nullopt;
+    };
+    if (unreadable) *unreadable = false;
     std::unique_ptr<std::FILE, FileClose> file = openForReading(path, problem);
-    if (!file) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fileno(file.get()), &st) != 0) {
-        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (!file) {
+        // A fifo or a device is no store; a file that will not open (EACCES) is one that cannot be read.
+        if (unreadable) *unreadable = problem != "is not a file";
         return std::nullopt;
     }
+    struct stat st {};
+    if (::fstat(fileno(file.get()), &st) != 0) return cannotRead(errno);
     if (std::size_t(st.st_size) > kLargestFile) {
         problem = "is larger than " + std::to_string(kLargestFile >> 20) + " MiB";
         return std::nullopt;
     }
+    Loaded loaded;
+    char piece[4096];
+    for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file.get())) > 0;) {
+        loaded.text.append(piece, n);
+        // A file that grows while it is read (or claims size 0) is still held to the limit.
+        if (loaded.text.size() > kLargestFile) {
+            problem = "is larger than " + std::to_string(kLargestFile >> 20) + " MiB";
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(file.get())) return cannotRead(errno);
     bool integersAsReals = false;
-    JsonPtr root = parseStore(file.get(), integersAsReals, problem);
+    JsonPtr root = parseStore(loaded.text, integersAsReals, problem);
     if (!problem.empty()) {
         problem = "is " + problem;
         return std::nullopt;
     }
-    Loaded loaded;
-    std::rewind(file.get());
-    for (int c; (c = std::fgetc(file.get())) != EOF;) loaded.text.push_back(char(c));
     const char* key;
     json_t* value;
     json_object_foreach(root.get(), key, value) {
@@ -379,9 +403,31 @@ bool UserDefault::flush() {
     // Nothing new to keep: no write, and no wait for the disk.
     if (fileHoldsTheStore()) return true;
     std::string error;
-    lastSaveFailed_ = !writeFile(error);
-    if (lastSaveFailed_) logProblem("store: not saved: %s", error.c_str());
-    return !lastSaveFailed_;
+    const bool failed = !writeFile(error);
+    sayHowTheSaveWent(failed, error);
+    lastSaveFailed_ = failed;
+    return !failed;
+}
+
+// A full disk fails every save while it lasts: said when it starts, then at
+// most once a minute (of the engine's clock), and once when a save works again.
+void UserDefault::sayHowTheSaveWent(bool failed, const std::string& error) {
+    constexpr double kSecondsBetweenLines = 60;
+    const double now = Clock::instance().now();
+    if (!failed) {
+        if (lastSaveFailed_) logProblem("store: saved again to %s", path_.c_str());
+        return;
+    }
+    if (!lastSaveFailed_) {
+        logProblem("store: not saved: %s", error.c_str());
+    } else if (now - failureSaidAt_ >= kSecondsBetweenLines) {
+        logProblem("store: still not saved (%zu more saves failed): %s", failuresUnsaid_, error.c_str());
+    } else {
+        ++failuresUnsaid_;
+        return;
+    }
+    failureSaidAt_ = now;
+    failuresUnsaid_ = 0;
 }
 
 void UserDefault::clear() {

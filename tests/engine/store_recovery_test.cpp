@@ -186,6 +186,8 @@ const OddPlace kOddPlaces[] = {
     {"Fifo", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
     {"LinkToADevice", [](const std::string& at) { fs::create_symlink("/dev/zero", at); }},
     {"LinkToItself", [](const std::string& at) { fs::create_symlink(fs::path(at).filename(), at); }},
+    // A regular file whose every read fails with EIO: no damage, so nothing is moved or replaced.
+    {"LinkToAFileThatCannotBeRead", [](const std::string& at) { fs::create_symlink("/proc/self/mem", at); }},
 };
 
 class OddPlaceTest : public StoreRecoveryTest, public ::testing::WithParamInterface<OddPlace> {};
@@ -195,11 +197,15 @@ TEST_P(OddPlaceTest, InTheStoresPlaceTheBackupIsRead) {
     fs::remove(path);
     GetParam().make(path);
     const auto kind = fs::symlink_status(path).type();
+    const std::string previous = readTextFile(backup);
     reopen();
     EXPECT_EQ(store().values(), (Values{{"highScore", 3}, {"init", true}, {"key_sound", false}}));
     EXPECT_THAT(log, HasSubstr("read the previous save from " + backup));
     EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().lastSaveFailed());  // playing without saving, said once, is no failed save
     EXPECT_EQ(fs::symlink_status(path).type(), kind);
+    EXPECT_EQ(readTextFile(backup), previous);
+    EXPECT_EQ(store().quarantinedFile(), "");
 }
 
 TEST_P(OddPlaceTest, InTheBackupsPlaceTheDamagedTextIsStillRead) {

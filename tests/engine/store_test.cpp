@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <jansson.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include "CaseName.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
+#include "eng/Clock.h"
 #include "eng/Log.h"
 #include "eng/UserDefault.h"
 
@@ -153,6 +155,35 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     EXPECT_TRUE(store().getBoolForKey("isAppRated"));
 }
 
+// A full disk fails every save; the log says so once, then at most once a minute, and when it is over.
+TEST_F(StoreTest, FullDiskIsSaidOnceAMinuteAndWhenItIsOver) {
+    reopen();
+    ASSERT_TRUE(store().flush());
+    auto& clock = eng::Clock::instance();
+    clock.set(1700000000);
+    underFileSizeLimit(8, [&] {
+        for (int i = 1; i <= 2000; ++i) {
+            store().setIntegerForKey("highScore", i);
+            EXPECT_FALSE(store().flush());
+            clock.advance(0.02);  // 2000 saves in 40 s: one line
+        }
+        clock.advance(21);
+        store().setIntegerForKey("highScore", 2001);
+        EXPECT_FALSE(store().flush());  // over a minute after the first line: the second
+        return 0;
+    });
+    clock.reset();
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_THAT(logLines[0], ::testing::StartsWith("store: not saved: "));
+    EXPECT_THAT(logLines[1], ::testing::StartsWith("store: still not saved (1999 more saves failed): "));
+    store().setIntegerForKey("highScore", 2002);
+    ASSERT_TRUE(store().flush());
+    store().setIntegerForKey("highScore", 2003);
+    ASSERT_TRUE(store().flush());
+    ASSERT_EQ(logLines.size(), 3u);
+    EXPECT_EQ(logLines[2], "store: saved again to " + path);
+}
+
 TEST_F(StoreTest, FlushWithoutAFileFailsAndSaysSo) {
     store().setFilePath("");
     store().setBoolForKey("init", true);
@@ -240,14 +271,15 @@ TEST_F(StoreTest, FolderInTheFilesPlaceIsLeftAlone) {
     EXPECT_EQ(store().getIntegerForKey("highScore"), 1);
 }
 
-TEST_F(StoreTest, UnreadableFileIsMovedAsideWhole) {
+// A file that cannot be read is no damage: it stays as it is, and nothing is written over it.
+TEST_F(StoreTest, UnreadableFileIsLeftAlone) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     writeFile(path, "{\"highScore\": 8}");
     fs::permissions(path, fs::perms::none);
     reopen();
     EXPECT_TRUE(store().values().empty());
-    ASSERT_EQ(store().quarantinedFile(), path + ".damaged-1");
-    fs::permissions(path + ".damaged-1", fs::perms::owner_read);
-    EXPECT_EQ(readTextFile(path + ".damaged-1"), "{\"highScore\": 8}");
-    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(store().quarantinedFile(), "");
+    EXPECT_FALSE(store().flush());
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(readTextFile(path), "{\"highScore\": 8}");
 }

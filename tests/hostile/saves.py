@@ -446,6 +446,8 @@ def places(good):
         "a link to itself": lambda d: os.symlink("store.json", os.path.join(d, "store.json")),
         "a fifo": lambda d: os.mkfifo(os.path.join(d, "store.json")),
         "a link to a folder": lambda d: os.symlink("/", os.path.join(d, "store.json")),
+        # A regular file whose every read fails with EIO.
+        "a link to a file that cannot be read": lambda d: os.symlink("/proc/self/mem", os.path.join(d, "store.json")),
     }.items():
         yield Case(f"store is {name}, backup whole", lambda d, lay=lay: (lay(d), backup(d)), None,
                    unchanged=("data/store.json",), said="store.json")
@@ -485,14 +487,19 @@ def permissions(good):
         for name in names:
             os.chown(os.path.join(d, name), NOBODY, NOBODY)
 
+    # A store that cannot be read is no damage: it and its backup stay as they are, nothing is saved.
+    both = ("data/store.json", "data/store.json.bak")
     yield Case("store unreadable, backup whole",
                lambda d: (lay_out_store_and_backup(good)(d), owned(d, "store.json", "store.json.bak"),
                           os.chmod(os.path.join(d, "store.json"), 0)),
-               expectation(good, None, set()), as_nobody=True)
+               None, as_nobody=True, unchanged=both, said="playing without saving")
     yield Case("store and backup unreadable",
                lambda d: (lay_out_store_and_backup(good)(d), owned(d, "store.json", "store.json.bak"),
                           os.chmod(os.path.join(d, "store.json"), 0), os.chmod(os.path.join(d, "store.json.bak"), 0)),
-               expectation(good, None, set(), b"", set()), as_nobody=True)
+               None, as_nobody=True, unchanged=both, said="playing without saving")
+    yield Case("another user's store, mode 0600, in the player's folder (it could be renamed, not read)",
+               lambda d: (lay_out_store_and_backup(good)(d), owned(d, "store.json.bak")),
+               None, as_nobody=True, unchanged=both, said="playing without saving")
     yield Case("folder read-only",
                lambda d: (lay_out_store_and_backup(good)(d), os.chmod(d, 0o555)),
                None, as_nobody=True, unchanged=("data/store.json", "data/store.json.bak", "data"),

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(fs::is_directory(data + "/store.json"));
                          EXPECT_EQ(readTextFile(data + "/store.json/inside"), "keep me");
                      }},
-        DamagedStore{"UnreadableFile", true, false,
+        DamagedStore{"UnreadableFile", true, true,
                      [](const std::string& data) {
                          writeTextFile(data + "/store.json", R"({"highScore": 8})");
                          giveToNobody(data);
@@ -134,10 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                          chmod((data + "/store.json").c_str(), 0);
                      },
                      [](const std::string& data) {
-                         // Kept aside as it was; the game starts afresh beside it.
-                         chmod((data + "/store.json.damaged-1").c_str(), 0600);
-                         EXPECT_EQ(readTextFile(data + "/store.json.damaged-1"), R"({"highScore": 8})");
-                         EXPECT_EQ(storeMembers(readTextFile(data + "/store.json"))["init"], "true");
+                         // No damage: left as it was, and nothing was saved beside it.
+                         EXPECT_FALSE(fs::exists(data + "/store.json.damaged-1"));
+                         EXPECT_FALSE(fs::exists(data + "/store.json.bak"));
+                         chmod((data + "/store.json").c_str(), 0600);
+                         EXPECT_EQ(readTextFile(data + "/store.json"), R"({"highScore": 8})");
                      }},
         DamagedStore{"FolderThatCannotBeWritten", true, true,
                      [](const std::string& data) {

@@ -3,8 +3,10 @@
 //
 // flush() replaces the file crash-safely (temporary file, fsync, rename, fsync
 // of the folder), so the file on disk is always a whole store, and keeps the
-// generation it replaces as "<file>.bak". A file that cannot be read, is not
-// a JSON object or is larger than kLargestFile is moved aside (kept for
+// generation it replaces as "<file>.bak". A file that cannot be read (EACCES,
+// EIO: anything but missing) is no damage: it and its backup are left alone,
+// the backup is read, and the game plays without saving, said once. A file
+// that is not a JSON object or is larger than kLargestFile is moved aside (kept for
 // inspection, "<file>.damaged-<n>"); the store then reads the backup (or the
 // known keys recovered from its text when it is damaged too), and over it
 // the known keys' values still found in the damaged text, which are newer.
@@ -13,7 +15,8 @@
 // that can still be read is kept. Something that is no file (a folder or a
 // fifo in the file's place) is left alone, the backup is read, and flush()
 // refuses to write over it: the game plays without saving, said once. Problems go to the engine's
-// log, one line each. A flush that would write the very text the file
+// log, one line each; failed saves (a full disk) are said once, then at most
+// once a minute while they last, and once when saving works again. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
 #include <cstddef>
 #include <map>
@@ -76,7 +79,8 @@ private:
         std::vector<std::string> dropped;
     };
     void load();
-    std::optional<Loaded> readWhole(const std::string& path, std::string& problem) const;
+    // `unreadable` (when given) tells a file that could not be read (EACCES, EIO) from a damaged one.
+    std::optional<Loaded> readWhole(const std::string& path, std::string& problem, bool* unreadable = nullptr) const;
     // The backup's members, read whole or recovered from its text; says `why`
     // and where they came from ({} when there is no backup).
     std::map<std::string, Value> previousSave(const std::string& why) const;
@@ -87,6 +91,7 @@ private:
     std::optional<std::string> serialize(std::string& error);
     bool writeFile(std::string& error);
     void keepBackup();
+    void sayHowTheSaveWent(bool failed, const std::string& error);
     bool fileHoldsTheStore();
 
     // Which file is at the path: a replaced or edited file differs.
@@ -110,6 +115,8 @@ private:
     bool keepFile_ = false;     // what is at path_ could not be read nor moved aside
     bool fileIsWhole_ = false;  // the file at path_ is a store read or written whole
     bool lastSaveFailed_ = false;
+    double failureSaidAt_ = 0;        // engine clock seconds of the last "not saved" line
+    std::size_t failuresUnsaid_ = 0;  // failed saves since that line
     std::size_t flushes_ = 0;
     std::optional<Saved> saved_;
 };
