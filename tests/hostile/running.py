@@ -2,7 +2,8 @@
 moments of a headless run (each must end it cleanly: exit 128 + n, the log's
 last line "stopped by" the signal and every line whole, the store whole; a
 signal before the game set anything up may end it at once, but then no log
-was made), and the script and start-up edges: a wait of more than an hour,
+was made), thousands of saves on a full disk (said at most once a minute),
+and the script and start-up edges: a wait of more than an hour,
 LOORUSH_ASSETS naming a file."""
 import os
 import random
@@ -58,6 +59,34 @@ def signalled(programs, number, rng):
     return sig, clean, problems
 
 
+def full_disk(programs, saves):
+    """`saves` toggles of the sound switch (each one saves) while no file may grow past 16 bytes:
+    the store is never written, and the log says so at most once a game minute."""
+    import resource
+    folder = scratch("full")
+    script = os.path.join(folder, "toggles.txt")
+    with open(script, "w") as f:
+        f.write("wait 0.5\n" + "down 850 680\nup 850 680\nwait 0.05\n" * saves)
+    data = os.path.join(folder, "data")
+
+    def full():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a write past the limit fails (EFBIG)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
+
+    p = subprocess.run([programs.loorush, "--headless", "--script", script, "--data-dir", data], env=quiet_env(),
+                       stdin=subprocess.DEVNULL, capture_output=True, preexec_fn=full, timeout=600)
+    err = p.stderr.decode(errors="replace")
+    lines = [line for line in err.splitlines() if "not saved" in line]
+    game_minutes = (0.5 + saves * (0.05 + 2 / 60)) / 60
+    problems = []
+    if p.returncode != 1 or "the game's last changes could not be saved" not in err:
+        problems.append(f"status {p.returncode}, stderr ends {err[-300:]!r}")
+    if not lines or len(lines) > game_minutes + 2:
+        problems.append(f"{len(lines)} 'not saved' lines for {saves} failed saves over {game_minutes:.0f} game minutes")
+    shutil.rmtree(folder, ignore_errors=True)
+    return problems, len(lines)
+
+
 def edges(programs):
     """(name, problems) for the script and start-up edges."""
     folder = scratch("edges")
@@ -90,5 +119,9 @@ def hostile(programs, findings, smoke, pool):
         findings.case("running", f"signal round {n} ({SIGNALS[sig]})", not problems, "; ".join(problems))
     for name, problems in edges(programs):
         findings.case("running", name, not problems, "; ".join(problems))
+    saves = 500 if smoke else 20000
+    problems, said = full_disk(programs, saves)
+    findings.case("running", f"{saves} saves on a full disk", not problems, "; ".join(problems))
+    print(f"running: {saves} failed saves on a full disk gave {said} 'not saved' lines")
     print(f"running: {sum(clean for _, clean, _ in ends)} of {rounds} signalled runs ended cleanly, "
           "the others were signalled before the game had set anything up")
