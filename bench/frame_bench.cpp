@@ -15,26 +15,29 @@
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
+// A tablet's screen: the double-size pictures, chosen by the size.
+constexpr int kLargeWidth = 2048, kLargeHeight = 1536;
 
 // Steps a moment frame after frame; one that ends is begun again.
 class MomentLoop {
 public:
-    explicit MomentLoop(Moment moment) : moment_(moment) { begin(); }
+    MomentLoop(Moment moment, int width, int height) : moment_(moment), width_(width), height_(height) { begin(); }
 
     bool over() const { return run_->over(); }
     void frame() { run_->frame(); }
     void begin() {
         run_.reset();  // one session at a time: the engine is the process's
-        run_ = std::make_unique<MomentRun>(moment_, kWidth, kHeight);
+        run_ = std::make_unique<MomentRun>(moment_, width_, height_);
     }
 
 private:
     Moment moment_;
+    int width_, height_;
     std::unique_ptr<MomentRun> run_;
 };
 
 void frameUpdate(benchmark::State& state, Moment moment) {
-    MomentLoop loop(moment);
+    MomentLoop loop(moment, kWidth, kHeight);
     for (auto _ : state) {
         if (loop.over()) {
             state.PauseTiming();
@@ -45,14 +48,14 @@ void frameUpdate(benchmark::State& state, Moment moment) {
     }
 }
 
-void frameRender(benchmark::State& state, Moment moment) {
+void frameRender(benchmark::State& state, Moment moment, int width, int height) {
     std::string error;
-    auto target = eng::sdl::OffscreenRenderer::open(kWidth, kHeight, error);
+    auto target = eng::sdl::OffscreenRenderer::open(width, height, error);
     if (!target) {
         state.SkipWithError(error.c_str());
         return;
     }
-    MomentLoop loop(moment);
+    MomentLoop loop(moment, width, height);
     eng::Director::instance().draw(target->renderer());  // pictures are read on their first draw, not in the figure
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,7 +71,11 @@ void registerAll() {
         std::string name = momentName(moment);
         benchmark::RegisterBenchmark(("frame_update/" + name).c_str(), frameUpdate, moment)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("frame_render/" + name + "/canvas_offscreen").c_str(), frameRender, moment)
+        benchmark::RegisterBenchmark(("frame_render/" + name + "/canvas_offscreen").c_str(), frameRender, moment,
+                                     kWidth, kHeight)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("frame_render/" + name + "/canvas_offscreen_2048x1536_2x").c_str(), frameRender,
+                                     moment, kLargeWidth, kLargeHeight)
             ->Unit(benchmark::kMillisecond);
     }
 }
