@@ -2,12 +2,14 @@
 
 #include "bridge/HostBridge.h"
 #include "gate/GrownUpsGate.h"
+#include "hand/Demonstration.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
 
 void resetGame() {
     HostBridge::setReceiver(nullptr);
     GrownUpsGate::reset();
+    setHandStartListener(nullptr);
     GamePrefs::reloadAtNextUse();
     GameConf::reloadAtNextUse();
 }

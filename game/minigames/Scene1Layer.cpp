@@ -12,6 +12,7 @@ constexpr StageTraits kTraits{
     .number = 1,
     .backgroundImage = "sc1_bg.png",
     .instructionImage = "sc1_washText.png",
+    .cardImage = "card_wash.png",
 };
 
 constexpr float kHandWashRestart = 1.0f;
@@ -80,3 +81,10 @@ void Scene1Layer::onTick() {
     int threshold = wonLastTime() ? kHarderRubbingTicks : kOrdinaryRubbingTicks;
     if (rubbingTime_ > threshold) win(Reward::BurstWithSound);
 }
+
+// Rubbing, over the hands wherever the child left them.
+std::optional<HandShow> Scene1Layer::openingHand() {
+    return strokeShow("rub", following(hands_), {{0, -30}, {-60, -40}, {60, -40}, {-60, -40}, {60, -40}}, 0.25f);
+}
+
+std::optional<HandShow> Scene1Layer::replayHand() { return openingHand(); }

@@ -26,6 +26,9 @@ public:
 private:
     Scene1Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     void addBeforeInstruction() override;
     void addBeforeTimerBar() override;
     void addAfterTimerBar() override;

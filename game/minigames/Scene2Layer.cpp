@@ -8,6 +8,7 @@ constexpr StageTraits kTraits{
     .number = 2,
     .backgroundImage = "sc2_bg.png",
     .instructionImage = "sc2_unrollText.png",
+    .cardImage = "card_tissue.png",
     .barAndFrameSwapped = true,
 };
 
@@ -140,3 +141,10 @@ void Scene2Layer::onTimeOut() {
 }
 
 void Scene2Layer::onEndScene() { stopTissueSound(); }
+
+// A pull down the front sheet, where the strokes count.
+std::optional<HandShow> Scene2Layer::openingHand() {
+    return strokeShow("pull", anchoredAt(kSheetStart), {{0, 40}, {0, -130}}, 0.45f);
+}
+
+std::optional<HandShow> Scene2Layer::replayHand() { return openingHand(); }

@@ -30,6 +30,9 @@ public:
 private:
     Scene2Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     void addBeforeTimerBar() override;
     void addAfterTimerBar() override;
     void onTick() override;

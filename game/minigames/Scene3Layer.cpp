@@ -11,6 +11,7 @@ constexpr StageTraits kTraits{
     .number = 3,
     .backgroundImage = "sc3_bg.png",
     .instructionImage = "sc3_KillInsectText.png",
+    .cardImage = "card_spray.png",
     .shrinkUnmapped = true,
 };
 
@@ -80,3 +81,13 @@ void Scene3Layer::touchEnded(eng::Touch*) {
 void Scene3Layer::onTick() {
     if (std::all_of(std::begin(sprayed_), std::end(sprayed_), [](bool s) { return s; })) win(Reward::BurstWithSound);
 }
+
+// The bottle taken low (clear of the instruction) and swept over the lower
+// insects; a faint bottle goes with the finger.
+std::optional<HandShow> Scene3Layer::openingHand() {
+    HandShow show = strokeShow("drag", following(bottle_), {{0, -104}, {-312, -144}, {-492, -144}}, 0.45f);
+    show.faint = {{"sc3_sprayBottle.png", {0, 0}, true}};
+    return show;
+}
+
+std::optional<HandShow> Scene3Layer::replayHand() { return openingHand(); }

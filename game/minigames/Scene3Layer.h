@@ -21,6 +21,9 @@ public:
 private:
     Scene3Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     void addAfterTimerBar() override;
     void onTick() override;
 

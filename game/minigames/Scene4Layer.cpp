@@ -12,6 +12,7 @@ constexpr StageTraits kTraits{
     .number = 4,
     .backgroundImage = "sc4_bg.png",
     .instructionImage = "sc4_openEmptyDoorText.png",
+    .cardImage = "card_doors.png",
     .backgroundZ = 0,
     .frameZ = 1900,
     .barZ = 1901,
@@ -142,3 +143,23 @@ void Scene4Layer::onTick() {
 void Scene4Layer::onTimeOut() { stopDoorMoveSound(); }
 void Scene4Layer::onEndScene() { flies_.setVisible(false); }
 void Scene4Layer::onEndSceneFailed() { flies_.setVisible(false); }
+
+// The free door is tapped at its foot, below the instruction: in the opening
+// a faint one where the row passes, later a real one while it is well inside
+// the screen.
+std::optional<HandShow> Scene4Layer::openingHand() {
+    HandShow show = tapShow(anchoredAt({512, 410}), {0, -135});
+    show.faint = {{"sc4_emptyDoor.png", {0, 0}}};
+    return show;
+}
+
+std::optional<HandShow> Scene4Layer::replayHand() {
+    for (int k = kClosedDoors; k < kDoors; ++k) {
+        auto door = following(doors_[k], 100);
+        if (door()) return tapShow(door, {0, -135});
+    }
+    return std::nullopt;
+}
+
+// A free door crosses the fast row in about half a second: shown as it passes.
+float Scene4Layer::handReplayAfter() const { return wonLastTime() ? 0.0f : 1.0f; }

@@ -34,6 +34,10 @@ public:
 private:
     Scene4Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+    float handReplayAfter() const override;
+
     void beforeSetUp() override;
     void addBeforeInstruction() override;
     void addAfterTimerBar() override;

@@ -9,6 +9,7 @@ constexpr StageTraits kTraits{
     .number = 5,
     .backgroundImage = "sc5_bg.png",
     .instructionImage = "sc5_smashText.png",
+    .cardImage = "card_cockroach.png",
     .timeOutClearsLastStageWon = true,
     .timeOutResultZ = 2000,
     .endSceneResultZ = 2000,
@@ -117,3 +118,23 @@ void Scene5Layer::onTimeOut() {
 }
 
 void Scene5Layer::onEndScene() { unschedule(&Scene5Layer::animateCockroach); }
+
+// A faint cockroach just out of the front of its hole, below the instruction,
+// tapped on its tail; later a running one that has not been hit.
+std::optional<HandShow> Scene5Layer::openingHand() {
+    HandShow show = tapShow(anchoredAt({712, 200}), {0, -35});
+    show.faint = {{"sc5_cockroach1.png", {0, 0}}};
+    return show;
+}
+
+std::optional<HandShow> Scene5Layer::replayHand() {
+    for (auto& cockroach : cockroaches_) {
+        auto onScreen = following(cockroach, 60);
+        std::function<std::optional<eng::Vec2>()> running = [cockroach, onScreen]() -> std::optional<eng::Vec2> {
+            if (cockroach->getOpacity() < 255) return std::nullopt;  // hit: fading away
+            return onScreen();
+        };
+        if (running()) return tapShow(running, {0, -20});
+    }
+    return std::nullopt;
+}

@@ -24,6 +24,9 @@ public:
 private:
     Scene5Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     void addAfterTimerBar() override;
     void onStartTimer() override;
     void onTick() override;

@@ -11,6 +11,7 @@ constexpr StageTraits kTraits{
     .number = 6,
     .backgroundImage = "sc6_bg.png",
     .instructionImage = "sc6_dryText.png",
+    .cardImage = "card_dry.png",
 };
 
 constexpr eng::Vec2 kHandsStart{512, 0};
@@ -65,3 +66,17 @@ void Scene6Layer::onTick() {
     GameConf::playEffectt("sound_Success.wav");
     win(Reward::BurstWithSound);
 }
+
+// The wet hands taken in the drying band and moved to and fro by a hand
+// reaching down from under the dryer; a faint copy goes with the finger.
+std::optional<HandShow> Scene6Layer::openingHand() {
+    eng::RefPtr<eng::Sprite> hands = wetHands_;
+    // Measured from the hands' x at the foot of the screen, so the strokes stay in the band.
+    auto anchor = [hands]() -> std::optional<eng::Vec2> { return eng::Vec2{hands->getPositionX(), 0}; };
+    HandShow show = strokeShow("drag", anchor, {{0, 110}, {-80, 115}, {80, 115}, {-80, 115}}, 0.3f);
+    show.reachesDown = true;  // from above, so that it is seen whole over the low hands
+    show.faint = {{"sc6_wetHands.png", {0, 0}, true}};
+    return show;
+}
+
+std::optional<HandShow> Scene6Layer::replayHand() { return openingHand(); }

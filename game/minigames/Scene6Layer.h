@@ -20,6 +20,9 @@ public:
 private:
     Scene6Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     void addAfterTimerBar() override;
     void onStartTimer() override;
     void onTick() override;

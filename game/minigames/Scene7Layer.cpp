@@ -86,3 +86,18 @@ void Scene7Layer::showInsect() {
     wheel_->setVisible(true);
     plunger_->setVisible(false);
 }
+
+// The opening has the stage's own hint hand; only its line is traced.
+std::optional<HandShow> Scene7Layer::openingHand() {
+    HandShow show;
+    show.gesture = "rub";
+    show.anchor = anchoredAt(kTraits.instructionPosition);
+    show.steps = {{{0, 0}, 1.4f, true}};
+    show.stageDrawsIt = true;
+    return show;
+}
+
+// Later the hand rubs the plunger up and down.
+std::optional<HandShow> Scene7Layer::replayHand() {
+    return strokeShow("rub", following(plunger_), {{0, -15}, {0, -75}, {0, 35}, {0, -75}, {0, 35}}, 0.2f);
+}

@@ -20,6 +20,9 @@ public:
 private:
     Scene7Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+
     // The hint hand rubs where the child should rub instead of flying through.
     eng::RefPtr<eng::Action> instructionAnimation() override;
     void addBeforeTimerBar() override;

@@ -1,5 +1,6 @@
 #include "minigames/Scene8Layer.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ constexpr StageTraits kTraits{
     .number = 8,
     .backgroundImage = "sc8_bg.png",
     .instructionImage = "sc8_sortText.png",
+    .cardImage = "card_sort.png",
     .timeOutClearsLastStageWon = true,
 };
 
@@ -133,4 +135,32 @@ void Scene8Layer::onTick() {
         stopcharacterMoveSound();
         win(Reward::Burst);
     }
+}
+
+// The child to sort is pushed to its side by a hand reaching down from above
+// (clear of the instruction), a faint copy going with the finger: in the
+// opening the one who comes first, later the one waiting in the middle.
+std::optional<HandShow> Scene8Layer::sortingHand(const Character& c, std::function<std::optional<eng::Vec2>()> anchor) {
+    float side = c.correctSide == Side::Right ? 1 : -1;
+    HandShow show = strokeShow("push", std::move(anchor), {{0, 140}, {side * 230, 140}}, 0.5f);
+    show.reachesDown = true;
+    show.faint = {{side > 0 ? "sc8_maleCharacter1.png" : "sc8_femaleCharacter1.png", {0, -140}, true}};
+    return show;
+}
+
+std::optional<HandShow> Scene8Layer::openingHand() {
+    return sortingHand(*characters()[order_[0] - 1], anchoredAt({512, 384}));
+}
+
+std::optional<HandShow> Scene8Layer::replayHand() {
+    for (Character* c : characters()) {
+        eng::RefPtr<eng::Sprite> sprite = c->sprite;
+        auto waiting = [sprite]() -> std::optional<eng::Vec2> {
+            eng::Vec2 p = sprite->getPosition();
+            if (!sprite->isVisible() || std::abs(p.x - Utils::getWidth(512)) > Utils::getWidth(20)) return std::nullopt;
+            return p;
+        };
+        if (c->shown && waiting()) return sortingHand(*c, waiting);
+    }
+    return std::nullopt;
 }

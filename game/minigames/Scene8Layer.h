@@ -32,6 +32,10 @@ private:
 
     Scene8Layer();
 
+    std::optional<HandShow> openingHand() override;
+    std::optional<HandShow> replayHand() override;
+    std::optional<HandShow> sortingHand(const Character& c, std::function<std::optional<eng::Vec2>()> anchor);
+
     void beforeSetUp() override;
     void addBeforeInstruction() override { flies_.addTo(this); }
     void addBeforeTimerBar() override;

@@ -17,6 +17,7 @@ constexpr int kWrongAnswerResultZ = 2000;
 constexpr int kBurstZ = 10000;
 constexpr unsigned kBurstParticles = 500;
 constexpr eng::Vec2 kBurstPoints[] = {{512, 384}, {712, 384}, {312, 384}, {512, 584}, {512, 184}};
+constexpr float kCardGap = 10;  // between the card and the text's left end
 
 }  // namespace
 
@@ -40,11 +41,38 @@ bool StageLayer::init() {
     timerBar_->setAnchorPoint({0, 0.5f});
     addAfterTimerBar();
 
+    if (traits_.cardImage) addCard();
+
     tickCount_ = 0;
     stretch_ = paceStretch();
-    instruction_->runAction(
-        eng::Sequence::create({instructionAnimation(), eng::CallFunc::create(this, &StageLayer::startTimer)}));
+    // The relaxed pace waits as long again once the instruction has gone, so
+    // that the hand can be seen whole before the timer starts.
+    auto animation = instructionAnimation();
+    const double opening = animation->getDuration() * stretch_;
+    std::vector<eng::RefPtr<eng::Action>> steps{animation};
+    if (stretch_ > 1) steps.push_back(eng::DelayTime::create(opening - animation->getDuration()));
+    steps.push_back(eng::CallFunc::create(this, &StageLayer::startTimer));
+    instruction_->runAction(eng::Sequence::create(std::move(steps)));
+
+    demonstration_ = Demonstration::create({
+        .number = traits_.number,
+        .openingSeconds = float(opening),
+        .opening = [this] { return openingHand(); },
+        .replay = [this] { return replayHand(); },
+        .timerRunning = [this] { return isScheduled(&StageLayer::reduceTimerBar); },
+        .replayAfter = handReplayAfter(),
+    });
+    addChild(demonstration_, Demonstration::kZ);
     return true;
+}
+
+// The card rides on the text, left of its words, at the text's own scale.
+void StageLayer::addCard() {
+    auto card = eng::Sprite::create(traits_.cardImage);
+    eng::Size text = instruction_->getContentSize();
+    eng::Size size = card->getContentSize();
+    card->setPosition(-size.width / 2 - kCardGap, text.height / 2);
+    instruction_->addChild(card);
 }
 
 eng::RefPtr<eng::Action> StageLayer::instructionAnimation() { return CustomNodeAnimation::leftToRightAnimation1(); }

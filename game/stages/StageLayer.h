@@ -3,13 +3,17 @@
 // flies through, the timer bar and its ticks, the time-out, the success burst
 // and the two ends (won, and lost by a wrong answer). A stage describes its
 // differences in StageTraits and fills in the hooks.
+#include <optional>
+
 #include "eng/Engine.h"
 #include "layout/Building.h"
+#include "hand/Demonstration.h"
 
 struct StageTraits {
     int number = 1;                     // 1..8: log line, own flag N-1
     const char* backgroundImage = "";   // the full-screen picture behind everything
     const char* instructionImage = "";  // the text that flies across
+    const char* cardImage = nullptr;    // the same without words, beside the text
     eng::Vec2 instructionPosition{1406, 384};
     float instructionRotation = 0;
     int backgroundZ = -1;
@@ -54,6 +58,12 @@ protected:
     // The instruction's movement before startTimer (default: the fly-through).
     virtual eng::RefPtr<eng::Action> instructionAnimation();
 
+    // The hand's shows: while the stage opens, and again when the child has
+    // not touched for a while (nothing: no target to show now).
+    virtual std::optional<HandShow> openingHand() = 0;
+    virtual std::optional<HandShow> replayHand() = 0;
+    virtual float handReplayAfter() const { return 1.0f; }
+
     virtual void onStartTimer() {}
     // The stage's own work on a tick (its success test), after the bar shrank.
     virtual void onTick() {}
@@ -81,8 +91,11 @@ protected:
     const StageTraits& traits() const { return traits_; }
 
 private:
+    void addCard();
+
     StageTraits traits_;
     int tickCount_ = 0;
     int stretch_ = 1;  // the pace when the stage was set up: 1 normal, 2 relaxed
     eng::RefPtr<eng::Sprite> timerBar_, instruction_;
+    eng::RefPtr<Demonstration> demonstration_;
 };

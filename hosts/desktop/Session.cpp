@@ -22,6 +22,7 @@
 #include "eng_sdl/DeferredMixerAudio.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "gate/LinkInFront.h"
+#include "hand/Demonstration.h"
 #include "pace/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
@@ -163,6 +164,11 @@ void Session::setUpEngine() {
 
     eng::Director::instance().setSceneChangeListener(
         [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });
+    setHandStartListener([this](const HandStart& hand) {
+        char where[48];
+        std::snprintf(where, sizeof where, " %.0f %.0f", hand.designPoint.x, hand.designPoint.y);
+        trace_.write(gameTimeText() + " hand " + std::to_string(hand.stage) + " " + hand.gesture + where);
+    });
 
     const bool openLinks = !options_.headless && options_.script.empty();
     hostLayer_ = std::make_unique<HostLayer>(hostLog_, linkLog_, openLinks, std::cerr,

@@ -67,6 +67,18 @@ TEST_F(TouchTest, ClaimingHandlerGetsMovesAndEndAndHidesTheTouchFromLaterOnes) {
     EXPECT_EQ(log, (std::vector<std::string>{"dialog:began", "dialog:moved", "dialog:ended"}));
 }
 
+TEST_F(TouchTest, ATouchThatNobodyClaimsIsDownUntilItEnds) {
+    add("passer", 0, false);
+    auto& d = eng::Director::instance();
+    EXPECT_FALSE(d.getTouchDispatcher().anyTouchDown());
+    d.queueTouch(TouchPhase::Began, 1, {10, 10});
+    frames(1);
+    EXPECT_TRUE(d.getTouchDispatcher().anyTouchDown());
+    d.queueTouch(TouchPhase::Ended, 1, {10, 10});
+    frames(1);
+    EXPECT_FALSE(d.getTouchDispatcher().anyTouchDown());
+}
+
 TEST_F(TouchTest, HandlerDisabledMidTouchReceivesNothingMore) {
     auto p = add("stage", 0, true);
     auto& d = eng::Director::instance();

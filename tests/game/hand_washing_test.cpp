@@ -38,7 +38,7 @@ protected:
     }
     void startAndSkipIntro(bool harder = false) {
         start(harder);
-        frames(kIntroFrames);
+        frames(kIntroFrames * paceStretch());  // the relaxed opening waits as long again
     }
     // Finger down in the washing area and one move there: rubbing from now on.
     void startRubbing() {

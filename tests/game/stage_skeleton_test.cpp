@@ -3,8 +3,11 @@
 // the success burst and the two ends.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "CaseName.h"
 #include "SceneHarness.h"
+#include "hand/Demonstration.h"
 #include "pace/Pace.h"
 #include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
@@ -32,6 +35,9 @@ public:
 
 private:
     ProbeStage() : StageLayer(nextTraits) {}
+    // A tap on the middle of the screen, in the opening and again later.
+    std::optional<HandShow> openingHand() override { return tapShow(anchoredAt({512, 384}), {0, -100}); }
+    std::optional<HandShow> replayHand() override { return openingHand(); }
     void onTick() override {
         ++ticksSeen;
         if (tickCount() == winOnTick) win(Reward::BurstWithSound);
@@ -177,7 +183,7 @@ class Paces : public SkeletonTest, public ::testing::WithParamInterface<PaceCase
 TEST_P(Paces, LeftAloneTheStageTimesOutOnTheTickAfterItsLast) {
     setPace(GetParam().pace);
     start();
-    frames(kIntroFrames);
+    frames(kIntroFrames * paceStretch());  // the relaxed opening waits as long again
     EXPECT_EQ(framesUntilResult(), (GetParam().ticks + 1) * kFramesPerTick);
     EXPECT_EQ(stage->ticksSeen, GetParam().ticks);
     EXPECT_EQ(stage->timeOuts, 1);
@@ -188,7 +194,7 @@ TEST_P(Paces, ASuccessOnTheLastTickStillWins) {
     setPace(GetParam().pace);
     ProbeStage::winOnTick = GetParam().ticks;
     start();
-    frames(kIntroFrames);
+    frames(kIntroFrames * paceStretch());
     EXPECT_EQ(framesUntilResult(), GetParam().ticks * kFramesPerTick + kEndDelayFrames);
     EXPECT_EQ(stage->timeOuts, 0);
     EXPECT_EQ(prefs().score, 1);
@@ -258,6 +264,92 @@ TEST_F(SkeletonTest, CommonPicturesFollowTheStagesTraits) {
     eng::Sprite* instruction = sprite(stage.get(), "sc1_washText.png");
     EXPECT_TRUE(near(instruction->getPosition(), {2812, 768}));
     EXPECT_EQ(instruction->getZOrder(), 1000);
+}
+
+// The stage's hand: when it starts (game seconds), read from its listener.
+class HandTest : public SkeletonTest {
+protected:
+    void SetUp() override {
+        SkeletonTest::SetUp();
+        setHandStartListener([this](const HandStart& h) {
+            starts.push_back(eng::Director::instance().gameTime());
+            EXPECT_EQ(h.stage, 3);
+            EXPECT_EQ(h.gesture, "tap");
+            EXPECT_TRUE(near(h.designPoint, {512, 284}));
+        });
+    }
+    void TearDown() override {
+        setHandStartListener(nullptr);
+        SkeletonTest::TearDown();
+    }
+    bool showing() const { return find<Demonstration>(stage.get())->isShowing(); }
+    // Steps to the timer's start; the game time then.
+    double untilTimerStarts() {
+        for (int n = 0; n < 1000 && !stage->isTouchEnabled(); ++n) frames(1);
+        return eng::Director::instance().gameTime();
+    }
+    long startsAfter(double t) const {
+        return std::count_if(starts.begin(), starts.end(), [t](double s) { return s > t; });
+    }
+    std::vector<double> starts;
+};
+
+TEST_F(HandTest, PlaysAsTheStageOpensAndAgainAfterASecondWithoutATouch) {
+    start();
+    frames(1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(showing());
+    double timerStart = untilTimerStarts();
+    EXPECT_EQ(starts.size(), 1u) << "a tap's show does not fit twice into the normal opening";
+    EXPECT_FALSE(showing()) << "the opening's show gives way to the stage at its timer";
+    frames(58);
+    EXPECT_EQ(startsAfter(timerStart), 0);
+    frames(4);
+    ASSERT_EQ(startsAfter(timerStart), 1);
+    EXPECT_NEAR(starts.back() - timerStart, 1.0, 2.5 / 60);
+    EXPECT_TRUE(showing());
+}
+
+TEST_F(HandTest, AFingerDownSendsTheHandAwayAndTheTouchGoesOnToTheStage) {
+    setPace(Pace::Relaxed);  // time for a held finger and a show after it
+    start();
+    double timerStart = untilTimerStarts();
+    seconds(1.1);
+    ASSERT_TRUE(showing());
+    down({100, 100});
+    frames(1);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(stage->touches, 1) << "the hand claimed the touch";
+    seconds(2);  // no show while the finger stays down
+    EXPECT_EQ(startsAfter(timerStart), 1);
+    up({100, 100});
+    double lifted = eng::Director::instance().gameTime();
+    seconds(1.1);
+    ASSERT_EQ(startsAfter(lifted), 1);
+    EXPECT_NEAR(starts.back() - lifted, 1.0, 2.5 / 60);
+}
+
+TEST_F(HandTest, TheRelaxedOpeningHasRoomForTheHandAgain) {
+    setPace(Pace::Relaxed);
+    start();
+    double timerStart = untilTimerStarts();
+    EXPECT_NEAR(timerStart, 2 * kIntroFrames / 60.0, 1.5 / 60);
+    EXPECT_GE(starts.size(), 2u);
+}
+
+TEST_F(HandTest, AFingerInTheOpeningEndsItsShowsAndNoneComesOnceTheStageIsOver) {
+    setPace(Pace::Relaxed);
+    ProbeStage::winOnTick = 15;
+    start();
+    frames(10);
+    tap({100, 100});
+    untilTimerStarts();
+    EXPECT_EQ(starts.size(), 1u) << "the opening went on showing after a touch";
+    frames(16 * kFramesPerTick);
+    double won = eng::Director::instance().gameTime();
+    frames(kEndDelayFrames - 2);
+    EXPECT_EQ(startsAfter(won), 0);
+    EXPECT_FALSE(showing());
 }
 
 }  // namespace

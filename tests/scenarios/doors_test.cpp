@@ -123,7 +123,7 @@ TEST(DoorsScenarioTest, SlowRowAndThenFastRowAreOpenedAtTheirFreeDoors) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     std::vector<std::string> scenes;
-    for (const auto& line : r.trace) scenes.push_back(line.substr(line.find("scene ") + 6));
+    for (const auto& line : linesWith(r.trace, " scene ")) scenes.push_back(line.substr(line.find("scene ") + 6));
     ASSERT_EQ(scenes.size(), 6u) << "the last doors stage was not won";
     EXPECT_THAT(std::vector<std::string>(scenes.begin(), scenes.end() - 1),
                 ElementsAre("MainMenuScene", "Scene1Layer", "Scene4Layer", "Scene3Layer", "Scene4Layer"));

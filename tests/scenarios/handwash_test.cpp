@@ -34,7 +34,7 @@ TEST(HandWashScenario, ADoingNothingChildLosesALifeThreeSecondsAfterTheFlyThroug
 TEST(HandWashScenario, AtTheRelaxedPaceTheLifeGoesOnTheSixtyFirstTick) {
     Script s;
     s.wait(30);
-    int timerStart = tapPlay(s);
+    int timerStart = tapPlay(s) + stagerun::kIntroFrames;  // the relaxed opening waits as long again
     s.waitUntil(timerStart + 61 * kTick + 30);
     ScenarioOptions options;
     options.extraArgs = {"--pace", "relaxed"};
@@ -63,7 +63,7 @@ TEST(HandWashScenario, ElevenTicksOfRubbingWinAndTheDrawnStageFollows) {
     EXPECT_THAT(timesOf(r.audioLog, "effect sound_HandWash.ogg"), Not(::testing::IsEmpty()));
     long second = stagerun::secondOf(1700000000, draw);
     EXPECT_THAT(scenesOf(r.trace), ElementsAre("MainMenuScene", "Scene1Layer", stageFor(stagerun::drawnIn(second, 0))));
-    EXPECT_NEAR(std::stod(r.trace.back()), secondsOf(draw), 1e-3);
+    EXPECT_NEAR(std::stod(stagerun::linesWith(r.trace, " scene ").back()), secondsOf(draw), 1e-3);
 }
 
 TEST(HandWashScenario, AfterAWinTheNextHandWashingNeedsTwentyOneTicks) {

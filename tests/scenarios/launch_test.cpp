@@ -110,7 +110,9 @@ TEST(LaunchTest, ScriptTouchesReachTheGameOnEveryWindow) {
         options.window = window;
         ScenarioResult r = runScenario(kPressPlay, options);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-        EXPECT_THAT(r.trace, ElementsAre("0.000 scene MainMenuScene", ::testing::EndsWith(" scene Scene1Layer")))
+        // The stage's hand comes in at the same design point on every window.
+        EXPECT_THAT(r.trace, ElementsAre("0.000 scene MainMenuScene", ::testing::EndsWith(" scene Scene1Layer"),
+                                         ::testing::EndsWith(" hand 1 rub 512 184")))
             << window;
     }
 }

@@ -90,7 +90,7 @@ TEST(SprayScenarioTest, BottleDraggedFromInsectToInsectWinsTheStage) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     std::vector<std::string> scenes;
-    for (const auto& line : r.trace) scenes.push_back(line.substr(line.find("scene ") + 6));
+    for (const auto& line : linesWith(r.trace, " scene ")) scenes.push_back(line.substr(line.find("scene ") + 6));
     ASSERT_EQ(scenes.size(), 4u) << "no stage followed the insects: the stage was not won";
     EXPECT_THAT(std::vector<std::string>(scenes.begin(), scenes.end() - 1),
                 ElementsAre("MainMenuScene", "Scene1Layer", "Scene3Layer"));

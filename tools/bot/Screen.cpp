@@ -39,7 +39,11 @@ void Screen::visit(const eng::Node* node, const eng::AffineTransform& parentToWo
     eng::Size size = node->getContentSize();
     Seen seen{pictureOf(node), toWorld.applyToRect({0, 0, size.width, size.height}), shown && node->getOpacity() > 0,
               node};
-    if (int n = stageOfBackground(seen.picture)) stage_ = n;
+    if (int n = stageOfBackground(seen.picture)) {
+        stage_ = n;
+        const auto* stage = dynamic_cast<const eng::Layer*>(node->getParent());
+        stageTakesTouches_ = stage && stage->isTouchEnabled();
+    }
 
     bool menu = false;
     if (const auto* asMenu = dynamic_cast<const eng::Menu*>(node)) {

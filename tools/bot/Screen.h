@@ -36,6 +36,8 @@ public:
 
     // 1..8 while a stage is on screen (its "scN_bg.png"), else 0.
     int stageNumber() const { return stage_; }
+    // The stage on screen takes touches: its timer runs.
+    bool stageTakesTouches() const { return stageTakesTouches_; }
     eng::Size window() const { return window_; }
 
 private:
@@ -44,5 +46,6 @@ private:
     std::vector<Seen> seen_;
     std::vector<Seen> buttons_;
     int stage_ = 0;
+    bool stageTakesTouches_ = false;
     eng::Size window_;
 };

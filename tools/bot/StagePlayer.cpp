@@ -12,7 +12,7 @@ eng::Vec2 StagePlayer::design(const Screen& screen, float x, float y) {
 }
 
 void StagePlayer::act(const Screen& screen, Controls& controls) {
-    if (!running_ && instructionHasLeft(screen)) running_ = true;
+    if (!running_ && instructionHasLeft(screen) && screen.stageTakesTouches()) running_ = true;
     if (running_) play(screen, controls);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays one visit of a stage to a win, as a quick child would, from what is
-// on screen. A player waits until the instruction has left (touches made
-// before that are ignored by the stage), then plays every frame.
+// on screen. A player waits until the instruction has left and the stage
+// takes touches (at the relaxed pace the opening lasts longer than the
+// instruction), then plays every frame.
 #include <memory>
 #include <optional>
 

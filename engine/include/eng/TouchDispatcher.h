@@ -30,6 +30,8 @@ public:
     void touchCancelled(int id, Vec2 location);
     // Cancels every touch that is down, where it last was.
     void cancelAll();
+    // A touch has begun and not ended yet, whether or not a handler claimed it.
+    bool anyTouchDown() const { return !active_.empty(); }
 
     void clear();
 

@@ -11,6 +11,7 @@ import menu, dialogs, result, common_pictures, gate  # noqa: E401,F401
 import stage_wash, stage_tissue, stage_spray, stage_doors  # noqa: E401,F401
 import stage_cockroach, stage_dry, stage_plunger, stage_sort  # noqa: E401,F401
 import web_pictures  # noqa: F401
+import demonstration  # noqa: F401
 
 
 def main(argv):

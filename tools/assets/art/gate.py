@@ -29,4 +29,4 @@ _register_keys()
 
 for _state in (1, 2):
     picture(f"gate_back-{_state}.png", 230, 80)(
-        lambda c, state=_state: pill(c, GREEN, "Back", icons.cross, pressed=state == 2))
+        lambda c, state=_state: pill(c, GREEN, "Back", icons.arrow_home, pressed=state == 2))

@@ -2,7 +2,7 @@
 import math
 
 from shapes import rounded_star
-from svg import INK, WHITE, fmt, circle, path, polygon, rect, style
+from svg import INK, WHITE, fmt, circle, group, path, polygon, rect, style
 
 
 def _ink(width):
@@ -79,10 +79,15 @@ def replay(cx, cy, s):
     return _twice(arc, s * 0.11) + head
 
 
-def arrow_right(cx, cy, s):
+def arrow_right(cx, cy, s, colour=WHITE):
     d = (f"M{fmt(cx - s * 0.42)} {fmt(cy - s * 0.14)} H{fmt(cx)} V{fmt(cy - s * 0.38)} L{fmt(cx + s * 0.45)} {fmt(cy)} "
          f"L{fmt(cx)} {fmt(cy + s * 0.38)} V{fmt(cy + s * 0.14)} H{fmt(cx - s * 0.42)} Z")
-    return path(d, **_ink(s * 0.09))
+    return path(d, **style(colour, INK, s * 0.09))
+
+
+def arrow_home(cx, cy, s):
+    """The way back: an arrow pointing left."""
+    return group(arrow_right(cx, cy, s), transform=f"rotate(180 {fmt(cx)} {fmt(cy)})")
 
 
 def star(cx, cy, s, fill="#ffd23f"):
