@@ -58,9 +58,7 @@ HandShow strokeShow(const char* gesture, std::function<std::optional<eng::Vec2>(
     return show;
 }
 
-void setHandStartListener(std::function<void(const HandStart&)> listener) {
-    handStartListener() = std::move(listener);
-}
+void setHandStartListener(std::function<void(const HandStart&)> listener) { handStartListener() = std::move(listener); }
 
 eng::RefPtr<Demonstration> Demonstration::create(Stage stage) {
     eng::RefPtr<Demonstration> d(new Demonstration(std::move(stage)));

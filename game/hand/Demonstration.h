@@ -34,7 +34,7 @@ struct HandShow {
     std::function<std::optional<eng::Vec2>()> anchor;
     std::vector<HandStep> steps;  // the first one's `to` is where the hand comes in
     std::vector<FaintPicture> faint;
-    bool reachesDown = false;  // the hand comes from above, fingers down
+    bool reachesDown = false;   // the hand comes from above, fingers down
     bool stageDrawsIt = false;  // only the trace line: the stage shows its own hint hand
 };
 

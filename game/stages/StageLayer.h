@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "eng/Engine.h"
-#include "layout/Building.h"
 #include "hand/Demonstration.h"
+#include "layout/Building.h"
 
 struct StageTraits {
     int number = 1;                     // 1..8: log line, own flag N-1
