@@ -83,12 +83,13 @@ inline long effectsIn(const std::vector<std::string>& audioLog, const std::strin
 }
 
 // What every such run shows: the stage drawn, won, another stage lost, the
-// stage again, won again, and the next stage drawn.
+// stage again, won again, and the next stage drawn; the hand as it opened.
 inline void expectWonInBothVariants(const ScenarioResult& r, const std::string& stage) {
     using ::testing::ElementsAre;
     using ::testing::Ne;
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_THAT(scenesOf(r.trace), ElementsAre("MainMenuScene", "Scene1Layer", stage, Ne(stage), stage, Ne(stage)));
+    expectAHandAsEveryVisitOpens(r.trace, stage);
     EXPECT_EQ(effectsIn(r.audioLog, "sound_Completed.ogg"), 2);
     EXPECT_EQ(effectsIn(r.audioLog, "sound_Failed.ogg"), 2);
 }

@@ -4,6 +4,7 @@
 // that a second gives, and the size of a picture of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -128,6 +129,29 @@ inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
         if (line.find(part) != std::string::npos) found.push_back(line);
     }
     return found;
+}
+
+// The game times of the trace's lines "<time> hand <stage number> ...".
+inline std::vector<double> handTimes(const std::vector<std::string>& trace, int stageNumber) {
+    std::vector<double> times;
+    for (const auto& line : linesWith(trace, " hand " + std::to_string(stageNumber) + " "))
+        times.push_back(std::stod(line));
+    return times;
+}
+
+// Each visit of the stage ("<time> scene SceneNLayer") has its hand's line in
+// its first frames, while the stage opens.
+inline void expectAHandAsEveryVisitOpens(const std::vector<std::string>& trace, const std::string& stage) {
+    const int number = stage[5] - '0';
+    const std::vector<double> hands = handTimes(trace, number);
+    const auto visits = linesWith(trace, " scene " + stage);
+    ASSERT_FALSE(visits.empty());
+    for (const auto& visit : visits) {
+        double start = std::stod(visit);
+        bool shown = std::any_of(hands.begin(), hands.end(),
+                                 [start](double t) { return t >= start && t < start + 0.05; });
+        EXPECT_TRUE(shown) << "no hand as " << stage << " opened at " << start << " s";
+    }
 }
 
 }  // namespace stagerun

@@ -127,6 +127,8 @@ TEST(DoorsScenarioTest, SlowRowAndThenFastRowAreOpenedAtTheirFreeDoors) {
     ASSERT_EQ(scenes.size(), 6u) << "the last doors stage was not won";
     EXPECT_THAT(std::vector<std::string>(scenes.begin(), scenes.end() - 1),
                 ElementsAre("MainMenuScene", "Scene1Layer", "Scene4Layer", "Scene3Layer", "Scene4Layer"));
+    expectAHandAsEveryVisitOpens(r.trace, "Scene4Layer");
+    expectAHandAsEveryVisitOpens(r.trace, "Scene3Layer");
     auto draws = linesWith(r.log, "Random Number is");
     ASSERT_EQ(draws.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(draws.begin(), draws.end() - 1),

@@ -84,6 +84,7 @@ TEST(HandWashScenario, AfterAWinTheNextHandWashingNeedsTwentyOneTicks) {
     ScenarioResult r = runScenario(s.text(), options);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_THAT(scenesOf(r.trace), ElementsAre("MainMenuScene", "Scene1Layer", "Scene1Layer"));
+    stagerun::expectAHandAsEveryVisitOpens(r.trace, "Scene1Layer");
     EXPECT_EQ(countOf(r.log, "Touch Time : 12"), 1);
     EXPECT_EQ(countOf(r.log, "Touch Time : 21"), 1);
     EXPECT_EQ(countOf(r.log, "Touch Time : 22"), 0);

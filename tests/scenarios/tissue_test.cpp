@@ -73,6 +73,7 @@ TEST(TissueScenarioTest, OrdinaryStageWaitsForTheChildAndTheHarderOneDoesNot) {
     std::vector<std::string> scenes;
     for (const auto& line : linesWith(r.trace, " scene ")) scenes.push_back(line.substr(line.find("scene ") + 6));
     EXPECT_THAT(scenes, ElementsAre("MainMenuScene", "Scene1Layer", "Scene2Layer", "Scene3Layer", "Scene2Layer"));
+    expectAHandAsEveryVisitOpens(r.trace, "Scene2Layer");
     EXPECT_THAT(linesWith(r.log, "Random Number is"),
                 ElementsAre("Random Number is: 2", "Random Number is: 8", "Random Number is: 2"));
     // Hand washing and spraying fail; the harder tissue stage is the third loss.
