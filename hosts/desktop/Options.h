@@ -25,7 +25,7 @@ struct Options {
     std::optional<double> clock;                       // the wall clock's start (Unix seconds); none: real time
     std::string hostLog;                               // every host message, one JSON text a line
     std::string audioLog;                              // every audio-engine call, a line each
-    std::string trace;                                 // a line each time the running scene changes
+    std::string trace;                                 // a line each time the scene changes or a hand starts
     std::string linkLog;                               // each link the grown-ups' gate let through
     std::string log;                                   // the engine's log lines
     bool verbose = false;                              // every log line on standard error too, not only problems
