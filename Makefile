@@ -14,9 +14,9 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libfontconfig-dev libasound2-dev fonts-liberation fontconfig xvfb xauth
+            libfontconfig-dev libasound2-dev fonts-liberation fontconfig xvfb xauth gettext
 FUZZ_PACKAGES := clang libclang-rt-dev
-ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig
+ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig gettext
 BENCH_PACKAGES := love xdotool
 FORMAT_PACKAGES := clang-format
 # What makes the Debian package: dpkg-shlibdeps, and file to find the programs.
@@ -26,8 +26,8 @@ PACKAGE_TOOLS := dpkg-dev file
 TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox python3 xdg-utils
 PREFIX ?= /usr/local
 
-.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets bench clean soak fuzz fuzz-smoke format format-check hostile
-WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant
+.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench clean soak fuzz fuzz-smoke format format-check hostile
+WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant gettext
 WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
 
@@ -95,6 +95,11 @@ asan-test: deps test-deps
 
 assets: asset-deps
 	bash tools/assets/build.sh
+
+# The template of the game's words from the code, merged into every language's catalogue.
+po: asset-deps
+	bash po/template.sh po/loorush.pot
+	for lang in $$(grep -v '^#' po/LINGUAS); do msgmerge --quiet --update --no-fuzzy-matching --backup=none po/$$lang.po po/loorush.pot; done
 
 bench: build bench-deps
 	bash bench/run.sh $(BUILD_DIR)

@@ -5,6 +5,7 @@
 #include "hand/Demonstration.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
+#include "words/Words.h"
 
 void resetGame() {
     HostBridge::setReceiver(nullptr);
@@ -12,4 +13,5 @@ void resetGame() {
     setHandStartListener(nullptr);
     GamePrefs::reloadAtNextUse();
     GameConf::reloadAtNextUse();
+    words::setLanguage("en");  // the next session chooses its own
 }

@@ -1,8 +1,14 @@
 #include "gate/GateQuestion.h"
 
+#include "words/Words.h"
+
 namespace {
 
-constexpr const char* kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+// The digits' words, in the language in use when asked.
+constexpr const char* kNumberWords[] = {words::mark("zero"),  words::mark("one"),   words::mark("two"),
+                                        words::mark("three"), words::mark("four"),  words::mark("five"),
+                                        words::mark("six"),   words::mark("seven"), words::mark("eight"),
+                                        words::mark("nine")};
 
 // SplitMix64: every bit of the seed moves every bit of the result, so
 // neighbouring seeds give unrelated questions.
@@ -29,7 +35,7 @@ std::string GateQuestion::words() const {
     std::string text;
     for (int digit : digits) {
         if (!text.empty()) text += ", ";
-        text += kNumberWords[digit];
+        text += words::tr(kNumberWords[digit]);
     }
     return text;
 }

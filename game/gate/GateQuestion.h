@@ -18,6 +18,6 @@ struct GateQuestion {
 
     // The question drawn from a seed: the same seed, the same digits.
     static GateQuestion drawn(std::uint64_t seed);
-    // "seven, two, five, one, nine"
+    // "seven, two, five, one, nine", in the language in use ("sieben, zwei, fünf, eins, neun")
     std::string words() const;
 };

@@ -7,6 +7,7 @@
 #include "gate/LinkInFront.h"
 #include "layout/Building.h"
 #include "state/GameConf.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr float kKeyRowsY[] = {362, 250};
 constexpr float kKeySpacing = 116;
 constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
 constexpr float kQuestionSize = 27;
+// The widest a question may be set on the board; a longer one is set smaller. The
+// longest English question ("seven" five times, 677 px) keeps its size.
+constexpr float kQuestionWidth = 690;
 constexpr float kSlotSize = 44;
 constexpr float kWaitTick = 0.1f;
 constexpr int kShadeZ = 0, kPanelZ = 1, kLabelZ = 2, kMenuZ = 3;
@@ -133,8 +137,9 @@ bool GrownUpsGate::waiting() const { return now() < state().keysFrom; }
 void GrownUpsGate::waitForKeys(float) {
     if (waiting()) {
         int seconds = static_cast<int>(std::ceil(state().keysFrom - now()));
-        questionLabel_->setString("Not right. Try again in " + std::to_string(seconds) +
-                                  (seconds == 1 ? " second." : " seconds."));
+        setQuestion(words::filledIn(words::trCount("Not right. Try again in %d second.",
+                                                   "Not right. Try again in %d seconds.", seconds),
+                                    {std::to_string(seconds)}));
         return;
     }
     unschedule(&GrownUpsGate::waitForKeys);
@@ -144,8 +149,17 @@ void GrownUpsGate::waitForKeys(float) {
 
 void GrownUpsGate::showQuestion() {
     question_ = GateQuestion::drawn(nextSeed());
-    questionLabel_->setString("Tap the numbers: " + question_.words());
-    eng::log("Grown-ups' gate asks: %s", question_.words().c_str());
+    const std::string asked = question_.words();
+    setQuestion(words::filledIn(words::tr("Tap the numbers: %s"), {asked}));
+    // The log's lead words stay English for the scripts that read the question.
+    eng::log("Grown-ups' gate asks: %s", asked.c_str());
+}
+
+void GrownUpsGate::setQuestion(const std::string& text) {
+    questionLabel_->setString(text);
+    const float width = questionLabel_->getContentSize().width;
+    const float room = Utils::getWidth(kQuestionWidth);
+    questionLabel_->setScale(width > room ? room / width : 1.0f);
 }
 
 void GrownUpsGate::keyPressed(eng::Node* sender) {

@@ -54,6 +54,7 @@ private:
     // Counts down the pause after a wrong answer, then shows the question and the keys.
     void waitForKeys(float dt);
     void showQuestion();
+    void setQuestion(const std::string& text);  // set smaller where it is wider than its band
     void close();
 
     std::string link_;

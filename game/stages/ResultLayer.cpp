@@ -13,6 +13,7 @@
 #include "minigames/StageTable.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void ResultLayer::gameOver() {
 // A tilted "New best!" pops up beside the high score a moment after the game
 // over screen shows, with the well-done jingle, and keeps pulsing.
 void ResultLayer::celebrateNewBest() {
-    auto badge = eng::LabelTTF::create("New best!", "Helvetica", Utils::getHeight(kNewBestSize));
+    auto badge = eng::LabelTTF::create(words::tr("New best!"), "Helvetica", Utils::getHeight(kNewBestSize));
     badge->setColor(kNewBestColour);
     badge->setPosition(Utils::makeMultiresolutionPoints(kNewBestPoint));
     badge->setRotation(kNewBestTilt);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "OptionValues.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ OptionApply clockInto(std::optional<double>& clock) {
     };
 }
 
+OptionApply languageInto(std::string& language) {
+    return [&language](const std::string& value) {
+        if (!words::isLanguage(value)) return "'" + value + "' is not a language: " + words::languageCodes();
+        language = value;
+        return std::string();
+    };
+}
+
+const char* languageHelp() {
+    static const std::string help = "the game's language for this run: " + words::languageCodes() +
+                                    "\n(default: the desktop's language, as gettext reads it; then English)";
+    return help.c_str();
+}
+
 // The options, each storing its value into o.
 std::vector<OptionRule> optionRules(Options& o) {
     return {
@@ -40,6 +55,7 @@ std::vector<OptionRule> optionRules(Options& o) {
         {"--fullscreen", nullptr, nullptr, "play in a full-screen window", switchOn(o.fullscreen)},
         {"--pace", nullptr, "normal|relaxed", "three seconds a stage, or six for the youngest players (default normal)",
          paceInto(o.pace)},
+        {"--lang", nullptr, "CODE", languageHelp(), languageInto(o.language)},
         {"--renderer", nullptr, "auto|gl|canvas",
          "what draws the window (default auto: the software canvas where GL has no GPU)",
          choiceInto(o.renderer,

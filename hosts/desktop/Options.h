@@ -19,6 +19,7 @@ struct Options {
     bool headless = false;  // no window, no sound device; needs a script
     bool fullscreen = false;
     Pace pace = Pace::Normal;  // how long each stage gives the child
+    std::string language;      // a shipped language's code for this run; empty: the desktop's language
     RendererOption renderer = RendererOption::Auto;
     eng::PictureSet pictures = eng::PictureSet::Auto;  // the single- or double-size set, or by the window's size
     std::string script;                                // drive the game from this file

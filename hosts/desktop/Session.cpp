@@ -26,6 +26,8 @@
 #include "pace/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
+#include "words/LanguageChoice.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -132,6 +134,8 @@ void Session::setUpEngine() {
         eng::Clock::instance().followSystemTime();
     }
     setPace(options_.pace);
+    words::setLanguage(words::chosenLanguage(options_.language, words::kAutomatic,
+                                             words::desktopPreferences(words::localeVariablesOfEnvironment())));
 
     const std::string assets = assetFolder();
     if (std::string missing = missingAssets(assets, gameAssetFiles()); !missing.empty()) {

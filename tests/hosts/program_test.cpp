@@ -106,7 +106,8 @@ TEST(ProgramTest, DamagedPictureFailsTheRunNamingIt) {
     for (const char* kind : {"images", "sounds"}) {
         fs::create_directories(assets / kind);
         for (const auto& entry : fs::directory_iterator(fs::path(LOORUSH_TEST_ASSET_DIR) / kind)) {
-            if (entry.is_regular_file()) fs::create_symlink(entry.path(), assets / kind / entry.path().filename());
+            // The files, and the languages' folders of pictures whole.
+            fs::create_symlink(entry.path(), assets / kind / entry.path().filename());
         }
     }
     // The menu's background cut after its header: the size reads, the pixels do not.

@@ -5,6 +5,7 @@ from catalogue import picture
 from figures import tissue_roll, toilet_front
 from lettering import centred_lines
 from shapes import face, rounded_star, sparkle
+from words import N_, tr
 from svg import (INK, WHITE, CREAM, RED, ORANGE, YELLOW, GREEN, PURPLE, PINK, BLUE, SKY, circle, path, rect,
                  style)
 
@@ -19,8 +20,10 @@ def panel(c, colour, title):
     c.add(centred_lines((w - 14) / 2, 46, [title], w - 200, 64, 58, fill=WHITE))
 
 
-def body_text(c, lines, cy, colour=INK, size=34):
-    c.add(centred_lines((c.width - 14) / 2, cy, lines, c.width - 140, 44 * len(lines), size,
+def body_text(c, content, cy, colour=INK, size=34):
+    """Ink words on the board; a line break in the text (or its translation) starts a line."""
+    lines = tr(content).split("\n")
+    c.add(centred_lines((c.width - 14) / 2, cy, [content], c.width - 140, 44 * len(lines), size,
                         fill=colour, outline_width=0))
 
 
@@ -32,8 +35,8 @@ def dialog_shade(c):
 
 @picture("EXIT.png", 620, 420)
 def exit_panel(c):
-    panel(c, RED, "Exit")
-    body_text(c, ["Do you really", "want to go?"], 158, size=36)
+    panel(c, RED, N_("Exit"))
+    body_text(c, N_("Do you really\nwant to go?"), 158, size=36)
     c.add(toilet_front(100, 292, 0.4, mood="sad"))
     c.add(tissue_roll(516, 178, 0.62))
     c.add(face(516, 178, 0.55, "sad"))
@@ -41,8 +44,8 @@ def exit_panel(c):
 
 @picture("Feedback.png", 620, 420)
 def feedback_panel(c):
-    panel(c, PURPLE, "Feedback")
-    body_text(c, ["Tell us what", "you think!"], 158, size=36)
+    panel(c, PURPLE, N_("Feedback"))
+    body_text(c, N_("Tell us what\nyou think!"), 158, size=36)
     c.add(path("M56 120 h80 q14 0 14 14 v40 q0 14 -14 14 h-44 l-20 18 v-18 h-16 q-14 0 -14 -14 v-40 q0 -14 14 -14 Z",
                **style(SKY, INK, 5)))
     for k in range(3):
@@ -53,8 +56,8 @@ def feedback_panel(c):
 
 @picture("RATE-US.png", 620, 420)
 def rate_panel(c):
-    panel(c, ORANGE, "Rate us!")
-    body_text(c, ["Do you like Loo Rush?"], 128, size=32)
+    panel(c, ORANGE, N_("Rate us!"))
+    body_text(c, N_("Do you like Loo Rush?"), 128, size=32)
     for k in range(5):
         x = 163 + k * 73
         c.add(path(rounded_star(x, 200, 34, 16), **style(YELLOW, INK, 5)))
@@ -64,11 +67,11 @@ def rate_panel(c):
 
 
 DIALOG_BUTTONS = (
-    ("Yes", GREEN, "Yes", icons.check),
-    ("No", RED, "No", icons.cross),
-    ("Feedback", PURPLE, "Feedback", None),
-    ("Rate-Now", GREEN, "Rate now", None),
-    ("Rate-Later", BLUE, "Later", None),
+    ("Yes", GREEN, N_("Yes"), icons.check),
+    ("No", RED, N_("No"), icons.cross),
+    ("Feedback", PURPLE, N_("Feedback"), None),
+    ("Rate-Now", GREEN, N_("Rate now"), None),
+    ("Rate-Later", BLUE, N_("Later"), None),
 )
 
 

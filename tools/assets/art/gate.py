@@ -3,6 +3,7 @@ import icons
 from buttons import pill
 from catalogue import picture
 from dialogs import panel
+from words import N_
 from svg import INK, BLUE, GREEN, SKY, rect, style
 
 KEY_SIZE = 104
@@ -10,7 +11,7 @@ KEY_SIZE = 104
 
 @picture("gate_panel.png", 780, 620)
 def gate_panel(c):
-    panel(c, BLUE, "For grown-ups")
+    panel(c, BLUE, N_("For grown-ups"))
     # The band where the question is written and the slots of the answer.
     c.add(rect(60, 110, c.width - 134, 70, r=20, **style(BLUE, INK, 4)))
     for k in range(5):
@@ -29,4 +30,4 @@ _register_keys()
 
 for _state in (1, 2):
     picture(f"gate_back-{_state}.png", 230, 80)(
-        lambda c, state=_state: pill(c, GREEN, "Back", icons.arrow_home, pressed=state == 2))
+        lambda c, state=_state: pill(c, GREEN, N_("Back"), icons.arrow_home, pressed=state == 2))

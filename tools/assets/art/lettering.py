@@ -2,11 +2,15 @@
 to fit with the font's own widths."""
 from svg import INK, WHITE, circle, group, rect, style, text
 from shapes import sparkle
+from words import tr
 import fontmetrics
 
 
 def centred_lines(cx, cy, lines, max_width, max_height, max_size, gap=1.08, **kw):
-    """Lines centred as a block on (cx, cy), all at one size that fits the box."""
+    """Lines centred as a block on (cx, cy), all at one size that fits the box.
+    Each line is drawn in the language being drawn, and a translation may break
+    into more lines than the English."""
+    lines = [part for line in lines for part in tr(line).split("\n")]
     size = min([max_size, max_height / (len(lines) * gap)] +
                [fontmetrics.fitting_size(l, max_width, max_size) for l in lines])
     step = size * gap

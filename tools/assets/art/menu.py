@@ -7,6 +7,7 @@ from catalogue import family, picture
 from figures import toilet_front
 from scenery import bubbles, checker_floor, glow, rays, tiled_wall, baseboard, plant
 from shapes import face, highlight, sparkle
+from words import N_
 from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, SKY, TEAL, circle, ellipse, fmt,
                  group, path, rect, style, text)
 
@@ -142,10 +143,10 @@ def fan(c, i):
 
 
 MENU_BUTTONS = (
-    ("btnPlay", 280, 120, GREEN, "Play", icons.play),
-    ("btnFeedBack", 240, 90, PURPLE, "Feedback", icons.speech),
-    ("btnMoreGames", 240, 90, ORANGE, "More Games", icons.grid),
-    ("btnExit", 240, 90, RED, "Exit", icons.exit_door),
+    ("btnPlay", 280, 120, GREEN, N_("Play"), icons.play),
+    ("btnFeedBack", 240, 90, PURPLE, N_("Feedback"), icons.speech),
+    ("btnMoreGames", 240, 90, ORANGE, N_("More Games"), icons.grid),
+    ("btnExit", 240, 90, RED, N_("Exit"), icons.exit_door),
 )
 
 

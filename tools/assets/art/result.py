@@ -8,6 +8,7 @@ from figures import tissue_roll, toilet_front
 from lettering import centred_lines
 from scenery import glow, rays
 from shapes import face, highlight, sparkle, rounded_star
+from words import N_
 from svg import INK, WHITE, ORANGE, YELLOW, GREEN, BLUE, PINK, SKY, circle, ellipse, path, rect, style
 
 
@@ -48,7 +49,7 @@ def word_art(c, content, colour, size=None):
 def well_done(c):
     # Only a won stage shows this picture, so the celebration's confetti is part of it.
     confetti(c, 5, 34, (44, 26, 516, 134))
-    word_art(c, "Well done!", YELLOW, size=c.height * 0.66)
+    word_art(c, N_("Well done!"), YELLOW, size=c.height * 0.66)
     c.add(sparkle(24, 30, 18, fill=WHITE, stroke=INK, width=3))
     c.add(sparkle(536, 126, 16, fill=WHITE, stroke=INK, width=3))
 
@@ -63,7 +64,7 @@ def try_again(c):
     c.add(highlight(cx - 22, cy - 26, 16, 9))
     c.add(face(cx, cy - 6, 1.25, "happy", look=(0, 0)))
     kw = dict(fill=SKY, outline=INK, outline_width=c.height * 0.13)
-    words = ["Try again!"]
+    words = [N_("Try again!")]
     c.add(centred_lines(344 + 4, 76, words, 360, 110, 80, fill=INK, outline=INK,
                         outline_width=c.height * 0.13, opacity=0.3))
     c.add(centred_lines(344, 70, words, 360, 110, 80, **kw))
@@ -71,14 +72,14 @@ def try_again(c):
 
 @picture("result_gameOver.png", 540, 110)
 def game_over(c):
-    word_art(c, "Game Over", PINK)
+    word_art(c, N_("Game Over"), PINK)
 
 
 @picture("result_highScoreTxt.png", 190, 56)
 def high_score_caption(c):
     # The score itself is drawn beside it, right of the picture's middle.
     c.add(path(rounded_star(22, 28, 20, 10), **style(YELLOW, INK, 4)))
-    c.add(centred_lines(104, 28, ["Best:"], 110, 44, 36, fill=WHITE))
+    c.add(centred_lines(104, 28, [N_("Best:")], 110, 44, 36, fill=WHITE))
 
 
 @picture("result_tissue1.png", 110, 130)
@@ -107,29 +108,29 @@ def result_toilet(c):
 
 @picture("btnNextScene1.png", 200, 100)
 def next_up(c):
-    pill(c, GREEN, "Next", icons.arrow_right)
+    pill(c, GREEN, N_("Next"), icons.arrow_right)
 
 
 @picture("btnNextScene2.png", 200, 100)
 def next_down(c):
-    pill(c, GREEN, "Next", icons.arrow_right, pressed=True)
+    pill(c, GREEN, N_("Next"), icons.arrow_right, pressed=True)
 
 
 @picture("btnReplay1.png", 200, 80)
 def replay_up(c):
-    pill(c, ORANGE, "Again", icons.replay)
+    pill(c, ORANGE, N_("Again"), icons.replay)
 
 
 @picture("btnReplay2.png", 200, 80)
 def replay_down(c):
-    pill(c, ORANGE, "Again", icons.replay, pressed=True)
+    pill(c, ORANGE, N_("Again"), icons.replay, pressed=True)
 
 
 @picture("btnHome1.png", 200, 80)
 def home_up(c):
-    pill(c, BLUE, "Home", icons.home)
+    pill(c, BLUE, N_("Home"), icons.home)
 
 
 @picture("btnHome2.png", 200, 80)
 def home_down(c):
-    pill(c, BLUE, "Home", icons.home, pressed=True)
+    pill(c, BLUE, N_("Home"), icons.home, pressed=True)

@@ -6,6 +6,7 @@ from figures import cockroach
 from lettering import instruction
 from scenery import checker_floor
 from shapes import capsule, highlight, rounded_star, star_points, smooth_closed
+from words import N_
 from svg import (INK, WHITE, ORANGE, YELLOW, BLUE, SKIN, SKIN_SHADE, circle, ellipse, group, path, polygon,
                  rect, style)
 
@@ -73,4 +74,4 @@ def cockroach_badge(c):
 
 @picture("sc5_smashText.png", 760, 170)
 def smash_text(c):
-    instruction(c, ["Smash the cockroach!"], ORANGE, cockroach_badge)
+    instruction(c, [N_("Smash the cockroach!")], ORANGE, cockroach_badge)

@@ -4,6 +4,7 @@ from figures import toilet_front
 from lettering import centred_lines, instruction
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import rounded_star, sparkle
+from words import N_
 from svg import (INK, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, TEAL, circle, path, polygon,
                  rect, shade, style)
 
@@ -69,12 +70,12 @@ def feet(c, colour):
 def busy_door(c, k):
     colour, kind, shoes = BUSY_DOORS[k]
     feet(c, shoes)
-    door_panel(c, colour, kind, RED, "BUSY")
+    door_panel(c, colour, kind, RED, N_("BUSY"))
 
 
 @picture("sc4_emptyDoor.png", 260, 400)
 def free_door(c):
-    door_panel(c, "#ffd23f", "star", GREEN, "FREE")
+    door_panel(c, "#ffd23f", "star", GREEN, N_("FREE"))
 
 
 @picture("sc4_openDoor.png", 260, 400)
@@ -88,7 +89,7 @@ def open_door(c):
     c.add(polygon([(10, 10), (56, 40), (56, DOOR_BOTTOM - 20), (10, DOOR_BOTTOM + 4)], **style("#ffd23f", INK, 6)))
     c.add(circle(42, 200, 7, **style(YELLOW, INK, 4)))
     c.add(rect(w / 2 - 58, 30, 130, 50, r=25, **style(GREEN, INK, 6)))
-    c.add(centred_lines(w / 2 + 7, 55, ["FREE"], 96, 40, 32, fill=WHITE))
+    c.add(centred_lines(w / 2 + 7, 55, [N_("FREE")], 96, 40, 32, fill=WHITE))
     for x, y in ((210, 120), (90, 110), (220, 280)):
         c.add(sparkle(x, y, 12, fill=YELLOW, stroke=INK, width=2.5))
 
@@ -100,4 +101,4 @@ def free_door_badge(c):
 @picture("sc4_openEmptyDoorText.png", 760, 170)
 def doors_text(c):
     # The same word as the sign on the door that is free.
-    instruction(c, ["Open the FREE door!"], GREEN, free_door_badge)
+    instruction(c, [N_("Open the FREE door!")], GREEN, free_door_badge)

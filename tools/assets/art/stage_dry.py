@@ -6,6 +6,7 @@ from figures import clipped_to_hands, hands
 from lettering import instruction
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import drop_path, highlight, face
+from words import N_
 from svg import INK, WHITE, RED, ORANGE, YELLOW, PINK, PURPLE, circle, ellipse, group, path, rect, style
 
 
@@ -87,4 +88,4 @@ def dryer_badge(c):
 
 @picture("sc6_dryText.png", 760, 170)
 def dry_text(c):
-    instruction(c, ["Dry your hands!"], ORANGE, dryer_badge)
+    instruction(c, [N_("Dry your hands!")], ORANGE, dryer_badge)

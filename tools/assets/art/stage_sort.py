@@ -3,6 +3,7 @@ from catalogue import family, picture
 from lettering import instruction
 from scenery import tiled_wall, checker_floor, baseboard
 from shapes import capsule, face, highlight
+from words import N_
 from svg import (INK, WHITE, RED, ORANGE, YELLOW, BLUE, PINK, PURPLE, SKIN,
                  circle, ellipse, group, path, polygon, rect, shade, style)
 
@@ -127,4 +128,4 @@ def two_doors_badge(c):
 
 @picture("sc8_sortText.png", 760, 170)
 def sort_text(c):
-    instruction(c, ["Boys right, girls left!"], PURPLE, two_doors_badge)
+    instruction(c, [N_("Boys right, girls left!")], PURPLE, two_doors_badge)

@@ -6,6 +6,7 @@ from figures import bug
 from lettering import instruction
 from scenery import tiled_wall, window, checker_floor, baseboard
 from shapes import blob, highlight, sparkle
+from words import N_
 from svg import INK, WHITE, RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE, PINK, SKY, LIME, path, rect, style
 
 # Body colour, pattern and pattern colour of the six wall bugs.
@@ -78,4 +79,4 @@ def spray_at_a_bug(c):
 
 @picture("sc3_KillInsectText.png", 760, 170)
 def spray_text(c):
-    instruction(c, ["Spray the insects!"], GREEN, spray_at_a_bug)
+    instruction(c, [N_("Spray the insects!")], GREEN, spray_at_a_bug)

@@ -4,6 +4,7 @@ from figures import tissue_roll, toilet_front
 from lettering import instruction
 from scenery import tiled_wall, plant
 from shapes import face, highlight
+from words import N_
 from svg import INK, WHITE, PINK, SKY, YELLOW, ORANGE, circle, ellipse, group, path, rect, style, translate
 
 
@@ -96,4 +97,4 @@ def tissue_roll_badge(c):
 
 @picture("sc2_unrollText.png", 760, 170)
 def unroll_text(c):
-    instruction(c, ["Unroll the tissue!"], PINK, tissue_roll_badge)
+    instruction(c, [N_("Unroll the tissue!")], PINK, tissue_roll_badge)

@@ -4,6 +4,7 @@ from figures import clipped_to_hands, hands, mud_spots
 from lettering import instruction
 from scenery import bubbles, tiled_wall
 from shapes import capsule, drop_path, highlight
+from words import N_
 from svg import (INK, WHITE, BLUE, PINK, YELLOW, GREEN, SKY, GREY,
                  circle, ellipse, group, path, rect, style)
 
@@ -72,7 +73,7 @@ def hands_under_the_tap(c):
 
 @picture("sc1_washText.png", 760, 170)
 def wash_text(c):
-    instruction(c, ["Wash your hands!"], BLUE, hands_under_the_tap)
+    instruction(c, [N_("Wash your hands!")], BLUE, hands_under_the_tap)
 
 
 @picture("sc1_hands.png", 360, 240)

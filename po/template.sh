@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Writes the template of every word the game shows (English, from the code and
+# the picture generators) to the file named, as xgettext reads them:
+#   C++:    words::tr("..."), words::trCount("...", "...", n), words::mark("...")
+#   Python: N_("...") in tools/assets/art
+# usage: po/template.sh OUT.pot
+set -euo pipefail
+out=${1:?usage: template.sh OUT.pot}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+common=(--from-code=UTF-8 --add-comments=TRANSLATORS: --add-location=file --sort-by-file
+        --package-name=loorush --msgid-bugs-address= --copyright-holder=)
+xgettext "${common[@]}" --language=C++ --keyword=tr --keyword=mark --keyword=trCount:1,2 \
+  -o "$out" $(git ls-files 'game/*.cpp' 'game/*.h' 'hosts/*.cpp')
+xgettext "${common[@]}" --join-existing --language=Python --keyword=N_ -o "$out" \
+  $(git ls-files 'tools/assets/art/*.py')

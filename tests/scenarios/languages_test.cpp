@@ -1,0 +1,89 @@
+// The language of a run through the program: the desktop's locale or --lang
+// picks the menu's pictures and the gate's words; an unknown locale plays in
+// English exactly, and an unknown --lang is refused, listing the languages.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "GameFlow.h"
+#include "ScopedEnv.h"
+#include "bridge/HostBridge.h"
+
+using ::testing::HasSubstr;
+using namespace flow;
+
+namespace {
+
+// The main menu's picture two seconds in, with the locale and options given.
+std::string menuShot(const char* lang, const std::vector<std::string>& args = {}) {
+    // The run's locale alone: LANG, or none.
+    ScopedEnv language("LANGUAGE", std::nullopt), all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt);
+    ScopedEnv locale("LANG", lang ? std::optional<std::string>(lang) : std::nullopt);
+    TempDir out;
+    ScenarioOptions options;
+    options.extraArgs = args;
+    ScenarioResult r = runScenario("wait 2\nshot " + out.file("menu.png") + "\n", options);
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    std::string png = readTextFile(out.file("menu.png"));
+    EXPECT_EQ(png.substr(0, 4), "\x89PNG");
+    return png;
+}
+
+TEST(LanguagesScenario, TheMenuIsInTheLanguageOfTheLocaleOrOfLang) {
+    const std::string english = menuShot(nullptr);
+    EXPECT_EQ(menuShot("en_US.UTF-8"), english);
+    EXPECT_EQ(menuShot("xx_XX.UTF-8"), english);  // unknown: English, picture for picture
+    EXPECT_EQ(menuShot("C.UTF-8"), english);
+    const std::string german = menuShot("de_DE.UTF-8");
+    EXPECT_NE(german, english);
+    EXPECT_EQ(menuShot("de_AT.UTF-8"), german);
+    const std::string french = menuShot("de_DE.UTF-8", {"--lang", "fr"});  // the run's choice first
+    EXPECT_NE(french, english);
+    EXPECT_NE(french, german);
+    EXPECT_EQ(menuShot(nullptr, {"--lang", "en"}), english);
+}
+
+TEST(LanguagesScenario, AnUnknownLangIsAnErrorThatListsTheLanguages) {
+    ProgramResult r = runLoorush({"--lang", "xx"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.stderrText, HasSubstr("'xx' is not a language: en, de, fr, es, it, pt_BR, nl, pl, tr, ru"));
+}
+
+// The gate in German asks German words after the English lead words of its
+// log line, and its right answer lets the link out.
+TEST(LanguagesScenario, TheGateAsksInGermanAndTakesTheRightAnswer) {
+    const std::vector<std::string> kGerman = {"null", "eins",  "zwei",   "drei", "vier",
+                                              "fünf", "sechs", "sieben", "acht", "neun"};
+    const std::string kAsks = "Grown-ups' gate asks: ";
+    ScenarioOptions options;
+    options.extraArgs = {"--lang", "de"};
+    Script toGate;
+    toGate.wait(30);
+    toGate.tap(kMoreGames);
+    toGate.wait(10);
+    ScenarioResult asked = runScenario(toGate.text(), options);
+    std::vector<int> digits;
+    for (const std::string& line : asked.log) {
+        if (line.rfind(kAsks, 0) != 0) continue;
+        std::string rest = line.substr(kAsks.size()) + ", ";
+        for (std::size_t comma; (comma = rest.find(", ")) != std::string::npos; rest = rest.substr(comma + 2)) {
+            auto word = std::find(kGerman.begin(), kGerman.end(), rest.substr(0, comma));
+            ASSERT_NE(word, kGerman.end()) << line;
+            digits.push_back(int(word - kGerman.begin()));
+        }
+    }
+    ASSERT_EQ(digits.size(), 5u) << asked.stderrText;
+
+    Script answer = toGate;
+    for (int digit : digits) {
+        answer.tap(gateKey(digit));
+        answer.wait(5);
+    }
+    answer.wait(10);
+    ScenarioResult answered = runScenario(answer.text(), options);
+    EXPECT_EQ(answered.exitCode, 0) << answered.stderrText;
+    EXPECT_EQ(answered.linkLog, std::vector<std::string>{HostBridge::publisherAppsUrl()});
+}
+
+}  // namespace
