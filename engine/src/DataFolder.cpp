@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "Files.h"
+#include "eng/Log.h"
 
 namespace eng {
 
@@ -49,5 +51,37 @@ DataFolder::~DataFolder() {
 }
 
 std::string DataFolder::file(const std::string& name) const { return files::joinPath(folder_, name); }
+
+bool DataFolder::lockedHere() const {
+    struct stat held {
+    }, there{};
+    return ::fstat(lockFd_, &held) == 0 && ::lstat(file(kLockFile).c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+bool DataFolder::keepLock() {
+    if (access_ != Access::Saving) return false;
+    // A file system without locks gave none at the start: nothing to keep.
+    if (lockFd_ < 0 || lockedHere()) return true;
+    const std::string lock = file(kLockFile);
+    std::string error;
+    int fd = files::createFolders(folder_, error)
+                 ? ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)
+                 : -1;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::close(lockFd_);
+        lockFd_ = fd;
+        log("the lock file %s was gone; took it again", lock.c_str());
+        return true;
+    }
+    const bool taken = fd >= 0 && errno == EWOULDBLOCK;
+    if (fd < 0 && error.empty()) error = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    access_ = taken ? Access::Busy : Access::ReadOnly;
+    problem_ = taken ? "another copy of the game took the data folder " + folder_ + " (" + lock + " is locked)"
+                     : "cannot lock the data folder " + folder_ + " again (" + error + ")";
+    logProblem("%s; playing on without saving", problem_.c_str());
+    return false;
+}
 
 }  // namespace eng

@@ -32,6 +32,7 @@ void resetEngine() {
     auto& store = UserDefault::instance();
     store.setFilePath("");
     store.setKnownKeys({});
+    store.setBeforeSave(nullptr);
     store.clear();
 
     setTextMeasure(nullptr);

@@ -402,6 +402,10 @@ bool UserDefault::flush() {
     if (saving_ == Saving::Off || keepFile_) return false;
     // Nothing new to keep: no write, and no wait for the disk.
     if (fileHoldsTheStore()) return true;
+    if (maySave_ && !maySave_()) {
+        saving_ = Saving::Off;
+        return false;
+    }
     std::string error;
     const bool failed = !writeFile(error);
     sayHowTheSaveWent(failed, error);

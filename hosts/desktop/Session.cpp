@@ -165,6 +165,7 @@ void Session::setUpEngine() {
     const bool saving = dataFolder_ && dataFolder_->access() == eng::DataFolder::Access::Saving;
     store.setFilePath(dataFolder_ ? dataFolder_->file(eng::DataFolder::kStoreFile) : "",
                       saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off);
+    if (saving) store.setBeforeSave([this] { return dataFolder_->keepLock(); });
 
     eng::Director::instance().setSceneChangeListener(
         [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });

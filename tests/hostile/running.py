@@ -2,7 +2,8 @@
 moments of a headless run (each must end it cleanly: exit 128 + n, the log's
 last line "stopped by" the signal and every line whole, the store whole; a
 signal before the game set anything up may end it at once, but then no log
-was made), thousands of saves on a full disk (said at most once a minute),
+was made), the lock lost while the game runs (taken again where it was
+deleted; where another copy holds it, nothing more saved), thousands of saves on a full disk (said at most once a minute),
 and the script and start-up edges: a wait of more than an hour,
 LOORUSH_ASSETS naming a file."""
 import os
@@ -87,6 +88,86 @@ def full_disk(programs, saves):
     return problems, len(lines)
 
 
+def held(path):
+    """Whether some process holds the lock file at `path`."""
+    import fcntl
+    try:
+        fd = os.open(path, os.O_RDONLY)
+    except OSError:
+        return False
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return False
+    except BlockingIOError:
+        return True
+    finally:
+        os.close(fd)
+
+
+def wait_until(what, seconds=60):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if what():
+            return True
+        time.sleep(0.02)
+    return what()
+
+
+def lost_lock(programs, how):
+    """A game that saves every few frames, its lock lost `how`; the problems found."""
+    import fcntl
+    folder = scratch("lock")
+    data = os.path.join(folder, "data")
+    lock, store = os.path.join(data, "loorush.lock"), os.path.join(data, "store.json")
+    script = os.path.join(folder, "toggles.txt")
+    with open(script, "w") as f:
+        f.write("wait 0.5\n" + "down 850 680\nup 850 680\nwait 10\n" * 20000)
+    err_path = os.path.join(folder, "stderr")
+    problems = []
+    with open(err_path, "wb") as err:
+        game = subprocess.Popen([programs.loorush, "--headless", "--script", script, "--data-dir", data],
+                                env=quiet_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
+    said = lambda: open(err_path, errors="replace").read()
+    other = None
+    try:
+        if not wait_until(lambda: held(lock) and store_members(store) is not None):
+            return [f"the game never held its lock and saved: {said()[-300:]!r}"]
+        if how == "taken by another copy":
+            # Its own locked file beside the lock, renamed into place in one step.
+            other = os.open(lock + ".other", os.O_RDWR | os.O_CREAT, 0o600)
+            fcntl.flock(other, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            os.rename(lock + ".other", lock)
+            message = "another copy of the game took the data folder"
+            if not wait_until(lambda: message in said()):
+                return [f"the game never said that it lost its lock: {said()[-300:]!r}"]
+            before = open(store, "rb").read()
+            game.send_signal(signal.SIGTERM)
+            game.wait(timeout=60)
+            if open(store, "rb").read() != before:
+                problems.append("the copy that lost its lock saved over the other copy's store")
+            if said().count(message) != 1:
+                problems.append(f"said {said().count(message)} times that it lost its lock")
+        else:
+            if how == "lock file deleted":
+                os.remove(lock)
+            else:
+                os.rename(data, os.path.join(folder, "gone"))  # the whole folder, in one step
+            if not wait_until(lambda: held(lock) and store_members(store) is not None):
+                problems.append(f"the game did not take its lock again and save: {said()[-300:]!r}")
+        game.send_signal(signal.SIGTERM)
+        game.wait(timeout=60)
+        if game.returncode != 128 + signal.SIGTERM:
+            problems.append(f"status {game.returncode} on SIGTERM: {said()[-300:]!r}")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+        if other is not None:
+            os.close(other)
+        shutil.rmtree(folder, ignore_errors=True)
+    return problems
+
+
 def edges(programs):
     """(name, problems) for the script and start-up edges."""
     folder = scratch("edges")
@@ -119,6 +200,9 @@ def hostile(programs, findings, smoke, pool):
         findings.case("running", f"signal round {n} ({SIGNALS[sig]})", not problems, "; ".join(problems))
     for name, problems in edges(programs):
         findings.case("running", name, not problems, "; ".join(problems))
+    for how in ("lock file deleted", "data folder deleted", "taken by another copy"):
+        problems = lost_lock(programs, how)
+        findings.case("running", f"the running game's lock {how}", not problems, "; ".join(problems))
     saves = 500 if smoke else 20000
     problems, said = full_disk(programs, saves)
     findings.case("running", f"{saves} saves on a full disk", not problems, "; ".join(problems))

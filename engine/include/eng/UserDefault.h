@@ -19,6 +19,7 @@
 // once a minute while they last, and once when saving works again. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -46,6 +47,9 @@ public:
     // written, and flush() fails without a word (the caller said so once).
     void setFilePath(std::string path, Saving saving = Saving::On);
     const std::string& filePath() const { return path_; }
+    // Asked before each write: false when this process may no longer save
+    // there (another copy took the folder; it said so). Saving then stays off.
+    void setBeforeSave(std::function<bool()> maySave) { maySave_ = std::move(maySave); }
     std::string backupPath() const { return backupPathOf(path_); }
     static std::string backupPathOf(const std::string& path) { return path + ".bak"; }
 
@@ -110,6 +114,7 @@ private:
     std::string path_;
     Saving saving_ = Saving::On;
     std::set<std::string> knownKeys_;
+    std::function<bool()> maySave_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
     bool keepFile_ = false;     // what is at path_ could not be read nor moved aside
