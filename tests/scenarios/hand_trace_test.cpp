@@ -8,8 +8,8 @@ using namespace stagerun;
 
 struct DrawnStage {
     const char* name;
-    int draw;           // the result layer's number for it
-    const char* stage;  // its class
+    int draw;                        // the result layer's number for it
+    const char* stage;               // its class
     int introFrames = kIntroFrames;  // the plunger's hint hand takes 1.4 s
 };
 
@@ -42,11 +42,12 @@ TEST_P(HandTrace, ShowsAsTheStageOpensAndASecondIntoItsUntouchedTimer) {
     EXPECT_TRUE(again) << "no hand after a second of the timer without a touch";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, HandTrace,
-                         ::testing::Values(DrawnStage{"Washing", 1, "Scene1Layer"}, DrawnStage{"Tissue", 2, "Scene2Layer"},
-                                           DrawnStage{"Doors", 3, "Scene4Layer"}, DrawnStage{"Cockroach", 4, "Scene5Layer"},
-                                           DrawnStage{"Drying", 5, "Scene6Layer"}, DrawnStage{"Plunger", 6, "Scene7Layer", 84},
-                                           DrawnStage{"Sorting", 7, "Scene8Layer"}, DrawnStage{"Spray", 8, "Scene3Layer"}),
-                         [](const ::testing::TestParamInfo<DrawnStage>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, HandTrace,
+    ::testing::Values(DrawnStage{"Washing", 1, "Scene1Layer"}, DrawnStage{"Tissue", 2, "Scene2Layer"},
+                      DrawnStage{"Doors", 3, "Scene4Layer"}, DrawnStage{"Cockroach", 4, "Scene5Layer"},
+                      DrawnStage{"Drying", 5, "Scene6Layer"}, DrawnStage{"Plunger", 6, "Scene7Layer", 84},
+                      DrawnStage{"Sorting", 7, "Scene8Layer"}, DrawnStage{"Spray", 8, "Scene3Layer"}),
+    [](const ::testing::TestParamInfo<DrawnStage>& p) { return std::string(p.param.name); });
 
 }  // namespace
