@@ -21,9 +21,22 @@ endforeach()
 install(FILES ${LOORUSH_PACKAGING}/icons/loorush.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${LOORUSH_APP_ID}.svg)
 
-# The AppStream metadata, and the manual page compressed as Debian wants it.
-configure_file(${LOORUSH_PACKAGING}/loorush.metainfo.xml.in ${LOORUSH_GENERATED}/${LOORUSH_APP_ID}.metainfo.xml @ONLY)
+# The AppStream metadata, with every language's words of po/ (msgfmt's XML
+# mode), and the manual page compressed as Debian wants it.
+configure_file(${LOORUSH_PACKAGING}/loorush.metainfo.xml.in ${LOORUSH_GENERATED}/english.metainfo.xml @ONLY)
+add_custom_command(OUTPUT ${LOORUSH_GENERATED}/${LOORUSH_APP_ID}.metainfo.xml
+                   COMMAND ${LOORUSH_MSGFMT} --xml --template=${LOORUSH_GENERATED}/english.metainfo.xml
+                           -d ${LOORUSH_PO_DIR} -o ${LOORUSH_GENERATED}/${LOORUSH_APP_ID}.metainfo.xml
+                   DEPENDS ${LOORUSH_GENERATED}/english.metainfo.xml ${LOORUSH_PO_DIR}/LINGUAS ${LOORUSH_PO_FILES}
+                   VERBATIM)
 install(FILES ${LOORUSH_GENERATED}/${LOORUSH_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The menu entry's words in every language (msgfmt's desktop mode); the
+# program's path is filled in when installing, below.
+add_custom_command(OUTPUT ${LOORUSH_GENERATED}/loorush.desktop.in
+                   COMMAND ${LOORUSH_MSGFMT} --desktop --template=${LOORUSH_PACKAGING}/loorush.desktop.in
+                           -d ${LOORUSH_PO_DIR} -o ${LOORUSH_GENERATED}/loorush.desktop.in
+                   DEPENDS ${LOORUSH_PACKAGING}/loorush.desktop.in ${LOORUSH_PO_DIR}/LINGUAS ${LOORUSH_PO_FILES}
+                   VERBATIM)
 configure_file(${LOORUSH_PACKAGING}/loorush.6.in ${LOORUSH_GENERATED}/loorush.6 @ONLY)
 add_custom_command(OUTPUT ${LOORUSH_GENERATED}/loorush.6.gz
                    COMMAND gzip -9n -c ${LOORUSH_GENERATED}/loorush.6 > ${LOORUSH_GENERATED}/loorush.6.gz
@@ -49,14 +62,15 @@ install(CODE "
   set(LOORUSH_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${LOORUSH_INSTALL_PROGRAM_DIR}/loorush\")
   set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${LOORUSH_APP_ID}.desktop\")
   message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${LOORUSH_PACKAGING}/loorush.desktop.in\" \"\${entry}\" @ONLY)
+  configure_file(\"${LOORUSH_GENERATED}/loorush.desktop.in\" \"\${entry}\" @ONLY)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
 ")
 
 # Everything installed that the build makes: `make run`, `make install` and
 # `make package` build this instead of the tests, benchmarks and fuzzers, and
 # installing (or packaging) builds nothing more.
-add_custom_target(game ALL DEPENDS loorush ${LOORUSH_GENERATED}/loorush.6.gz ${LOORUSH_GENERATED}/changelog.gz)
+add_custom_target(game ALL DEPENDS loorush ${LOORUSH_GENERATED}/loorush.6.gz ${LOORUSH_GENERATED}/changelog.gz
+                  ${LOORUSH_GENERATED}/${LOORUSH_APP_ID}.metainfo.xml ${LOORUSH_GENERATED}/loorush.desktop.in)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The Debian package: its dependencies are the library packages the program

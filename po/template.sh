@@ -3,6 +3,8 @@
 # the picture generators) to the file named, as xgettext reads them:
 #   C++:    words::tr("..."), words::trCount("...", "...", n), words::mark("...")
 #   Python: N_("...") in tools/assets/art
+#   the menu entry's Name, GenericName, Comment, Keywords and action names, and
+#   the AppStream metadata's name, summary and description (packaging/)
 # usage: po/template.sh OUT.pot
 set -euo pipefail
 out=${1:?usage: template.sh OUT.pot}
@@ -14,3 +16,6 @@ xgettext "${common[@]}" --language=C++ --keyword=tr --keyword=mark --keyword=trC
   -o "$out" $(git ls-files 'game/*.cpp' 'game/*.h' 'hosts/*.cpp')
 xgettext "${common[@]}" --join-existing --language=Python --keyword=N_ -o "$out" \
   $(git ls-files 'tools/assets/art/*.py')
+xgettext "${common[@]}" --join-existing --language=Desktop -o "$out" packaging/loorush.desktop.in
+xgettext "${common[@]}" --join-existing --its=/usr/share/gettext/its/metainfo.its -o "$out" \
+  packaging/loorush.metainfo.xml.in

@@ -136,6 +136,20 @@ TEST_F(PackageTest, MenuEntryStartsTheInstalledProgramWithItsIcon) {
     EXPECT_EQ(entry["Actions"], "relaxed;");
     EXPECT_EQ(desktopEntry(installed("share/applications/" + kAppId + ".desktop"), "Desktop Action relaxed")["Exec"],
               "/usr/games/loorush --pace relaxed");
+    // In every language the game speaks: a German and a Russian menu, say.
+    EXPECT_EQ(entry["GenericName[de]"], "Badezimmerspiele für Kinder");
+    EXPECT_EQ(entry["Keywords[ru]"], "туалет;гигиена;мытьё рук;дети;");
+    for (const char* lang : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru"}) {
+        const std::string key = std::string("[") + lang + "]";
+        EXPECT_FALSE(entry["Comment" + key].empty()) << lang;
+        EXPECT_NE(entry["GenericName" + key], entry["GenericName"]) << lang;
+        EXPECT_FALSE(
+            desktopEntry(installed("share/applications/" + kAppId + ".desktop"), "Desktop Action relaxed")["Name" + key]
+                .empty())
+            << lang;
+        EXPECT_THAT(readTextFile(installed("share/metainfo/" + kAppId + ".metainfo.xml")),
+                    HasSubstr(std::string("<summary xml:lang=\"") + lang + "\">"));
+    }
     for (int size : iconSizes()) {
         SCOPED_TRACE(size);
         const std::string side = std::to_string(size);
