@@ -26,7 +26,7 @@ PACKAGE_TOOLS := dpkg-dev file
 TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox python3 xdg-utils
 PREFIX ?= /usr/local
 
-.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench clean soak fuzz fuzz-smoke format format-check hostile
+.PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench loudness clean soak fuzz fuzz-smoke format format-check hostile
 WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant gettext
 WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
@@ -103,6 +103,12 @@ po: asset-deps
 
 bench: build bench-deps
 	bash bench/run.sh $(BUILD_DIR)
+
+# The mix as heard: a scripted game (its start, a won drying stage, a wrong
+# sort, a won tissue stage) captured through SDL's disk audio driver and
+# measured by EBU R128; prints the figures and checks the goals.
+loudness: build test-deps
+	$(BUILD_DIR)/tests/scenario_tests --gtest_filter='SoundCaptureTest.*LoudnessGoals'
 
 # The long soak: random and mixed hands for SOAK_STAGES stages each under the
 # address and undefined-behaviour sanitizers (the soak preset, an optimised

@@ -1,12 +1,14 @@
 // The sounds' loudness (EBU R128) and true peaks, measured by ffmpeg's ebur128 filter as
-// the asset generator measures them: the music a bed under effects that sit together,
-// and no file with a true peak above -3 dBTP, so that sounds over one another have headroom.
+// the asset generator measures them: the music a bed under effects that sit together, a
+// mistake a soft "oops" well below a reward, and no file with a true peak above -3 dBTP,
+// so that sounds over one another have headroom.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <regex>
+#include <algorithm>
+#include <set>
 #include <string>
 
+#include "Loudness.h"
 #include "Scenario.h"
 #include "ShippedAssets.h"
 
@@ -14,44 +16,55 @@ using namespace assets;
 
 namespace {
 
-constexpr double kMusicLufs = -24.0;
-constexpr double kEffectLufs = -18.0;
+constexpr double kMusicLufs = -31.0;
+constexpr double kEffectLufs = -23.0;
+constexpr double kRewardLufs = -21.5;
+constexpr double kFailureLufs = -31.5;
 constexpr double kTruePeakCeiling = -3.0;
 constexpr double kTolerance = 1.0;  // LU either side of the level
 // A sound with sharp transients (a click, a footstep) reaches the peak ceiling
 // before its level; it may stay this much below it.
 constexpr double kPeakBoundShortfall = 6.0;
 
-struct Loudness {
-    double lufs = 0, truePeak = 0;
-};
+// A wrong sort and a lost stage; the rewards they are heard against.
+const std::set<std::string> kFailures = {"sound_WrongSort.ogg", "sound_Fail.ogg", "sound_Failed.ogg"};
+const std::set<std::string> kRewards = {"sound_Success.ogg", "sound_Completed.ogg", "sound_RightSort.ogg"};
+// Its loudest moment at least this far below the quietest reward's loudest.
+constexpr double kFailureBelowReward = 3.0;
 
-Loudness measure(const std::string& path) {
-    // 0.4 s of silence after the sound, so even a click fills one gating block.
-    auto run = runProgram("/usr/bin/ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-af",
-                                              "apad=pad_dur=0.4,ebur128=peak=true", "-f", "null", "-"});
-    EXPECT_EQ(run.exitCode, 0) << path << ": " << run.stderrText;
-    const std::string summary = run.stderrText.substr(
-        std::min(run.stderrText.rfind("Summary:"), run.stderrText.size()));
-    std::smatch lufs, peak;
-    const bool found = std::regex_search(summary, lufs, std::regex(R"(I:\s+(-?[0-9.]+) LUFS)")) &&
-                       std::regex_search(summary, peak, std::regex(R"(Peak:\s+(-?[0-9.]+) dBFS)"));
-    EXPECT_TRUE(found) << path << ": no loudness summary in\n" << run.stderrText;
-    if (!found) return {};
-    return {std::atof(lufs[1].str().c_str()), std::atof(peak[1].str().c_str())};
+double levelOf(const std::string& name) {
+    if (isMusic(name)) return kMusicLufs;
+    if (kRewards.count(name)) return kRewardLufs;
+    return kFailures.count(name) ? kFailureLufs : kEffectLufs;
 }
 
 }  // namespace
 
 TEST(Loudness, EverySoundSitsAtItsLevelWithHeadroom) {
     for (const auto& name : shippedSounds()) {
-        const Loudness l = measure(soundPath(name));
-        const double level = isMusic(name) ? kMusicLufs : kEffectLufs;
+        const Loudness l = measureFile(soundPath(name));
+        ASSERT_TRUE(l.measured) << name << ": " << l.problem;
+        const double level = levelOf(name);
         EXPECT_LE(l.truePeak, kTruePeakCeiling) << name;
-        EXPECT_LE(l.lufs, level + kTolerance) << name << " is too loud";
+        EXPECT_LE(l.integrated, level + kTolerance) << name << " is too loud";
         const bool peakBound = l.truePeak > kTruePeakCeiling - 1.5;
-        EXPECT_GE(l.lufs, level - (peakBound ? kPeakBoundShortfall : kTolerance))
+        EXPECT_GE(l.integrated, level - (peakBound ? kPeakBoundShortfall : kTolerance))
             << name << " is too quiet (true peak " << l.truePeak << " dBTP)";
+    }
+}
+
+TEST(Loudness, AMistakeIsASoftOopsWellBelowAReward) {
+    double quietestReward = 0;
+    for (const auto& name : kRewards) {
+        const Loudness l = measureFile(soundPath(name));
+        ASSERT_TRUE(l.measured) << name << ": " << l.problem;
+        quietestReward = std::min(quietestReward, l.loudestMoment());
+    }
+    for (const auto& name : kFailures) {
+        const Loudness l = measureFile(soundPath(name));
+        ASSERT_TRUE(l.measured) << name << ": " << l.problem;
+        EXPECT_LE(l.loudestMoment(), quietestReward - kFailureBelowReward)
+            << name << " against the quietest reward's " << quietestReward << " LUFS momentary";
     }
 }
 
@@ -65,7 +78,10 @@ TEST(Loudness, TheMeasureFindsALoudFileAndAQuietOne) {
                                                    std::string("volume=") + volume, dir.file(file)});
         ASSERT_EQ(made.exitCode, 0) << made.stderrText;
     }
-    const Loudness loud = measure(dir.file("loud.wav")), quiet = measure(dir.file("quiet.wav"));
+    const Loudness loud = measureFile(dir.file("loud.wav")), quiet = measureFile(dir.file("quiet.wav"));
+    ASSERT_TRUE(loud.measured && quiet.measured) << loud.problem << quiet.problem;
     EXPECT_GT(loud.truePeak, kTruePeakCeiling);
-    EXPECT_NEAR(loud.lufs - quiet.lufs, 30.0, 0.5);
+    EXPECT_NEAR(loud.integrated - quiet.integrated, 30.0, 0.5);
+    EXPECT_NEAR(loud.loudestMoment() - quiet.loudestMoment(), 30.0, 0.5);
+    EXPECT_GT(loud.moments.size(), 8u) << "a moment every 100 ms";
 }

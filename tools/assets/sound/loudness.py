@@ -5,9 +5,13 @@ fills one whole gating block of the integrated loudness."""
 import re
 import subprocess
 
-# Levels that sit together: the music a bed under the effects.
-MUSIC_LUFS = -24.0
-EFFECT_LUFS = -18.0
+# Levels that sit together: the music a bed under the effects, and a mistake a
+# soft "oops" well below a reward. The files are mono and the game plays them on
+# both channels, which is heard 3 LU louder than these levels.
+MUSIC_LUFS = -31.0
+EFFECT_LUFS = -23.0
+REWARD_LUFS = -21.5
+FAILURE_LUFS = -31.5
 # The loudest true peak a finished file may have, and the margin kept before
 # encoding, since the lossy encoder moves peaks a little.
 TRUE_PEAK_CEILING = -3.0

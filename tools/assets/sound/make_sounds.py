@@ -37,6 +37,17 @@ JINGLES = {
     "sound_WrongSort": effects.wrong_sort,
 }
 
+# A won stage and a right sort stand out a little; a wrong sort and a lost
+# stage are a soft "oops", well below them.
+LEVELS = {
+    "sound_Success": loudness.REWARD_LUFS,
+    "sound_Completed": loudness.REWARD_LUFS,
+    "sound_RightSort": loudness.REWARD_LUFS,
+    "sound_WrongSort": loudness.FAILURE_LUFS,
+    "sound_Fail": loudness.FAILURE_LUFS,
+    "sound_Failed": loudness.FAILURE_LUFS,
+}
+
 SONGS = {
     "sound_MainMenu": music.main_menu,
     "sound_GamePlay": music.game_play,
@@ -95,7 +106,7 @@ def make_effect(name, samples, work, out, chain):
     dry, wet = os.path.join(work, name + ".dry.wav"), os.path.join(work, name + ".wav")
     write_wav(dry, normalised(samples, 0.5))
     sox(dry, wet, *chain, "gain", "-n", "-1")
-    balanced(wet, work, out, name, loudness.EFFECT_LUFS, 4)
+    balanced(wet, work, out, name, LEVELS.get(name, loudness.EFFECT_LUFS), 4)
 
 
 def main(argv):
