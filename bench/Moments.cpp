@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "GameProbe.h"
 #include "eng/Engine.h"
-#include "minigames/Scene1Layer.h"
-#include "minigames/Scene4Layer.h"
-#include "stages/StageLayer.h"
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // The instruction's 96-frame fly-through and a few more: then a stage takes touches.
 constexpr int kIntroFrames = 100;
 // The doors slide from the timer's start until just before the time-out (3.1 s).
@@ -19,17 +16,16 @@ constexpr int kDoorsSlidingFrames = 180;
 // Longest spark life (0.5 + 0.42 s): by then every burst is full.
 constexpr int kBurstFillFrames = 56;
 // Rubbing gives up after this long; the ordinary stage is won in 1.1 s.
-constexpr int kRubbingLimitFrames = 3 * kFramesPerSecond;
+constexpr int kRubbingLimitFrames = 3 * eng::kStepsPerSecond;
 constexpr double kClockStart = 1700000000;
+// The stages by their numbers.
+constexpr int kHandWashing = 1;
+constexpr int kDoors = 4;
 
 std::string freshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "loorush-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
-}
-
-eng::Node* firstLayer(eng::Scene* scene) {
-    return scene && !scene->getChildren().empty() ? scene->getChildren().front().get() : nullptr;
 }
 
 }  // namespace
@@ -65,9 +61,9 @@ MomentRun::MomentRun(Moment moment, int width, int height) : dataDir_(freshFolde
     session_ = std::make_unique<Session>(options_);
     session_->start();
     switch (moment) {
-        case Moment::MainMenu: frames(kFramesPerSecond); break;
+        case Moment::MainMenu: frames(eng::kStepsPerSecond); break;
         case Moment::DoorsSliding:
-            startStage(Scene4Layer::scene());
+            startStage(gameprobe::stageScene(kDoors));
             framesLeft_ = kDoorsSlidingFrames;
             break;
         case Moment::HandWashWin: reachHandWashWin(); break;
@@ -99,19 +95,18 @@ void MomentRun::startStage(eng::RefPtr<eng::Scene> scene) {
 }
 
 void MomentRun::reachHandWashWin() {
-    startStage(Scene1Layer::scene());
-    auto* stage = dynamic_cast<Scene1Layer*>(firstLayer(eng::Director::instance().getRunningScene()));
-    if (!stage) throw std::runtime_error("the hand-washing stage did not start");
+    startStage(gameprobe::stageScene(kHandWashing));
     // Rub the hands to and fro under the tap until the sparks fly.
     touch(eng::TouchPhase::Began, {512, 214});
     frames(1);
-    for (int i = 0; i < kRubbingLimitFrames && !stage->getChildByTag(StageLayer::kBurstFirstTag); ++i) {
+    for (int i = 0; i < kRubbingLimitFrames && !gameprobe::successBurstShows(); ++i) {
         touch(eng::TouchPhase::Moved, {i % 2 ? 500.0f : 524.0f, 214});
         frames(1);
     }
-    if (!stage->getChildByTag(StageLayer::kBurstFirstTag)) throw std::runtime_error("the hands were not washed");
+    if (!gameprobe::successBurstShows()) throw std::runtime_error("the hands were not washed");
     touch(eng::TouchPhase::Ended, {512, 214});
     frames(kBurstFillFrames);
     // Holds the win: endScene would take the bursts away 2 s after the success.
-    stage->pauseSchedulerAndActions();
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    scene->getChildren().front()->pauseSchedulerAndActions();  // the stage's own layer
 }

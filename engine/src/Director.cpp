@@ -103,7 +103,7 @@ void Director::reset() {
     queue_.clear();
     sceneListener_ = nullptr;
     view_ = nullptr;
-    interval_ = 1.0 / 60;
+    interval_ = kStepSeconds;
     displayStats_ = false;
     animating_ = true;
     ended_ = false;

@@ -30,7 +30,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto& director = eng::Director::instance();
     director.setOpenGLView(eng::View::shared());
     director.setDisplayStats(false);
-    director.setAnimationInterval(1.0 / 60);
+    director.setAnimationInterval(eng::kStepSeconds);
 
     HostBridge::send("loadAds", {{"ads_status", "false"}});
 

@@ -12,7 +12,6 @@ public:
 
     void play(float dt = 0);
     void stop();
-    unsigned soundId() const { return soundId_; }
 
 private:
     LoopingSound(const char* soundName, float every) : soundName_(soundName), every_(every) {}

@@ -14,7 +14,6 @@ namespace {
 
 using eng::sdl::WindowEvent;
 
-constexpr double kStepSeconds = 1.0 / 60;
 // Behind by more than this, the loop gives up catching up.
 constexpr double kMaxLagSeconds = 0.25;
 // Asleep in the background, the loop still looks for a stop signal this often
@@ -56,7 +55,7 @@ public:
           game_(session, window),
           window_(window),
           script_(script),
-          pacer_(kStepSeconds, kMaxLagSeconds) {}
+          pacer_(eng::kStepSeconds, kMaxLagSeconds) {}
 
     void run() {
         pacer_.restart(secondsNow());

@@ -12,7 +12,6 @@ namespace {
 
 using eng::sdl::WindowEvent;
 
-constexpr double kStepSeconds = 1.0 / 60;
 // Behind by more than this (a busy phone), the loop gives up catching up.
 constexpr double kMaxLagSeconds = 0.25;
 constexpr const char* kCanvas = "#canvas";
@@ -30,7 +29,7 @@ EM_BOOL onContextLost(int, const void*, void* loop) {
 
 }  // namespace
 
-BrowserLoop::BrowserLoop(WebGame& game) : game_(game), pacer_(kStepSeconds, kMaxLagSeconds) {}
+BrowserLoop::BrowserLoop(WebGame& game) : game_(game), pacer_(eng::kStepSeconds, kMaxLagSeconds) {}
 
 BrowserLoop::~BrowserLoop() {
     emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, nullptr);
@@ -56,7 +55,7 @@ void BrowserLoop::frame() {
 
     auto& director = eng::Director::instance();
     const int steps = pacer_.stepsDue(secondsNow());
-    for (int i = 0; i < steps && !game_.ended(); ++i) director.step(kStepSeconds);
+    for (int i = 0; i < steps && !game_.ended(); ++i) director.step(eng::kStepSeconds);
 
     auto& store = eng::UserDefault::instance();
     if (store.flushCount() != flushesKept_) {

@@ -2,9 +2,8 @@
 
 #include <emscripten.h>
 
+#include "GameHost.h"
 #include "eng/Log.h"
-#include "gate/GrownUpsGate.h"
-#include "gate/LeavingLink.h"
 
 // The page's side of each call is in site/page.js (Module.loorushPage) and
 // storage.js (Module.loorushStorage).
@@ -23,7 +22,7 @@ namespace webhost {
 // A link the page can open waits for the grown-ups' gate; only its answer
 // opens it, in a new tab.
 void receive(const std::string& json) {
-    std::optional<LeavingLink> leaving = leavingLink(json, LOORUSH_FEEDBACK_URL);
+    std::optional<GameHost::LeavingLink> leaving = GameHost::leavingLink(json, LOORUSH_FEEDBACK_URL);
     if (!leaving) return;
     const std::string& url = leaving->url;
     if (!pageCanOpen(url.c_str(), leaving->feedback)) {
@@ -31,7 +30,7 @@ void receive(const std::string& json) {
                         leaving->feedback ? ", https and mailto" : " and https");
         return;
     }
-    GrownUpsGate::ask(url, [](const std::string& link) { pageOpenLink(link.c_str()); });
+    GameHost::askGrownUps(url, [](const std::string& link) { pageOpenLink(link.c_str()); });
 }
 
 void keepStore() { pageKeepStore(); }

@@ -71,7 +71,7 @@ protected:
         particle->setTexture(eng::TextureCache::instance().addImage("particle.png"));
         particle->setPosition(20, 20);
         scene->addChild(particle, 1);
-        eng::Director::instance().step(1.0 / 60);
+        eng::Director::instance().step(eng::kStepSeconds);
         EXPECT_EQ(particle->getParticleCount(), 1u);
         const std::string path = dir.file("shot.png");
         EXPECT_TRUE(eng::sdl::capturePng(path));

@@ -260,7 +260,7 @@ TEST_F(OffscreenRenderTest, ParticlesDrawInTheirColourWithTheirBlendFunction) {
         particles->setTexture(eng::TextureCache::instance().addImage("spark.png"));
         particles->setPosition(40, 30);
         scene->addChild(particles, 1);
-        eng::Director::instance().step(1.0 / 60);
+        eng::Director::instance().step(eng::kStepSeconds);
         ASSERT_GT(particles->getParticleCount(), 0u);
         RgbaImage image = shot();
         EXPECT_TRUE(near(up(image, 40, 30), c.expected));
@@ -272,7 +272,7 @@ TEST_F(OffscreenRenderTest, UntexturedParticlesStillShow) {
     auto particles = StillParticles::create({0, 1, 0, 1}, eng::kBlendAlpha);
     particles->setPosition(40, 30);
     scene->addChild(particles);
-    eng::Director::instance().step(1.0 / 60);
+    eng::Director::instance().step(eng::kStepSeconds);
     EXPECT_TRUE(near(up(shot(), 40, 30), kGreen));
 }
 

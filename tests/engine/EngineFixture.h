@@ -18,7 +18,7 @@ protected:
     }
     // Runs n frames; returns the number of the last one.
     std::uint64_t frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::instance().step(1.0 / 60);
+        for (int i = 0; i < n; ++i) eng::Director::instance().step(eng::kStepSeconds);
         return eng::Director::instance().frameNumber();
     }
     std::uint64_t frameNumber() const { return eng::Director::instance().frameNumber(); }

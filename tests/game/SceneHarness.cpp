@@ -87,7 +87,7 @@ eng::Node* SceneHarness::runningLayer() const {
 }
 
 void SceneHarness::frames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().step(1.0 / 60);
+    for (int i = 0; i < n; ++i) eng::Director::instance().step(eng::kStepSeconds);
 }
 
 void SceneHarness::down(eng::Vec2 design) {

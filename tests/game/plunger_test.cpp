@@ -99,7 +99,7 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
         EXPECT_EQ(effectCount("sound_InsectAppear.ogg"), 1);
         EXPECT_EQ(effectCount("sound_Success.ogg"), 0);
         EXPECT_FALSE(burstShown());
-        seconds(2.0 - 1.0 / 60);
+        seconds(2.0 - eng::kStepSeconds);
         EXPECT_EQ(result(), nullptr);
         frames(1);
         ASSERT_NE(result(), nullptr);

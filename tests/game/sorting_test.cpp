@@ -139,7 +139,7 @@ TEST_F(SortingTest, WrongSortLosesAtTheNextTickWithTheFlies) {
     EXPECT_NEAR(wrong->getPositionX(), male ? -w : 1024 + w, 0.01);
     EXPECT_EQ(wrong->numberOfRunningActions(), 0u);
 
-    seconds(2.0 - 31.0 / 60);
+    seconds(2.0 - 31 * eng::kStepSeconds);
     EXPECT_EQ(result(), nullptr);
     frames(1);
     ASSERT_NE(result(), nullptr);

@@ -21,7 +21,7 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.mute);
     EXPECT_FALSE(p.options.clock.has_value());
-    EXPECT_EQ(p.options.pace, Pace::Normal);
+    EXPECT_EQ(p.options.pace, "normal");
     EXPECT_EQ(p.options.renderer, RendererOption::Auto);
 }
 
@@ -69,7 +69,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.trace, "t");
     EXPECT_EQ(o.linkLog, "k");
     EXPECT_EQ(o.log, "l");
-    EXPECT_EQ(o.pace, Pace::Relaxed);
+    EXPECT_EQ(o.pace, "relaxed");
     EXPECT_EQ(o.renderer, RendererOption::Canvas);
     EXPECT_EQ(o.pictures, eng::PictureSet::Double);
 }

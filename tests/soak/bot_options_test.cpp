@@ -20,7 +20,7 @@ TEST(BotOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(p.options.width, 1280);
     EXPECT_EQ(p.options.height, 720);
     EXPECT_EQ(p.options.dataDir, "/tmp/x");
-    EXPECT_EQ(p.options.pace, Pace::Relaxed);
+    EXPECT_EQ(p.options.pace, "relaxed");
 }
 
 TEST(BotOptionsTest, DefaultsAreTheDesignWindowAndAFreshFolder) {
@@ -29,7 +29,7 @@ TEST(BotOptionsTest, DefaultsAreTheDesignWindowAndAFreshFolder) {
     EXPECT_EQ(p.options.width, 1024);
     EXPECT_EQ(p.options.height, 768);
     EXPECT_EQ(p.options.dataDir, "");
-    EXPECT_EQ(p.options.pace, Pace::Normal);
+    EXPECT_EQ(p.options.pace, "normal");
 }
 
 TEST(BotOptionsTest, ValuesAfterAnEqualsSign) {

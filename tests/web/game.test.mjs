@@ -54,6 +54,40 @@ function savedFiles(names) {
   });
 }
 
+// Damages the save in IndexedDB as a power cut might: `text` in place of
+// store.json, and no backup beside it; runs in a page of the site where the
+// game is not running.
+function damageSave(text) {
+  return new Promise((done, fail) => {
+    const opening = indexedDB.open('/save');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const writing = opening.result.transaction('FILE_DATA', 'readwrite');
+      const files = writing.objectStore('FILE_DATA');
+      const reading = files.get('/save/store.json');
+      reading.onsuccess = () => {
+        files.put({ ...reading.result, timestamp: new Date(), contents: new TextEncoder().encode(text) }, '/save/store.json');
+        files.delete('/save/store.json.bak');
+      };
+      writing.oncomplete = () => { opening.result.close(); done(); };
+      writing.onerror = () => fail(writing.error);
+    };
+  });
+}
+
+// Waits until the store in IndexedDB satisfies `ready` and returns it parsed.
+async function savedStore(game, ready) {
+  const end = Date.now() + 30000;
+  for (;;) {
+    const [text] = await game.page.evaluate(savedFiles, ['store.json']);
+    let store = null;
+    try { store = text && JSON.parse(text); } catch { /* being written: read again */ }
+    if (store && ready(store)) return store;
+    if (Date.now() > end) throw new Error(`the save never got there; it holds ${text}`);
+    await game.page.waitForTimeout(100);
+  }
+}
+
 let server, url, menuShot, stageShot;
 
 before(async () => {
@@ -369,6 +403,22 @@ describe('the page', () => {
     assert.equal(backup?.key_sound, false, 'the backup is not the save before');
     assert.equal(backup?.key_music, true, 'the backup is not the save before');
     assert.ok(!game.console.some((line) => line.text.includes('cannot keep the previous save')), 'no backup was kept');
+  }));
+
+  test('a damaged save keeps the high score and the switch it still holds', () => playing(TABLET, async (game) => {
+    await tap(game, SOUND_SWITCH);
+    await savedStore(game, (store) => store.key_sound === false);
+    const [saved] = await game.page.evaluate(savedFiles, ['store.json']);
+    // The save of a high score of 42, cut short before its closing brace.
+    const damaged = saved.replace(/"highScore": \d+/, '"highScore": 42').replace(/\s*}\s*$/, '');
+    assert.ok(damaged.includes('"highScore": 42') && !damaged.includes('}'));
+    await game.page.goto(url + 'manifest.webmanifest');
+    await game.page.evaluate(damageSave, damaged);
+    await load(game);
+    await tap(game, MUSIC_SWITCH);
+    const store = await savedStore(game, (saved) => saved.key_music === false);
+    assert.equal(store.highScore, 42, 'the high score was lost');
+    assert.equal(store.key_sound, false, 'the sound switch was lost');
   }));
 
   test('a second tab plays without saving and leaves the first tab\'s save alone', () => playing(TABLET, async (game) => {

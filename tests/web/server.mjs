@@ -2,6 +2,7 @@
 // the tests and the benchmark. Serves only files inside the site's folder.
 import { createReadStream, promises as fs } from 'node:fs';
 import { createServer } from 'node:http';
+import { pipeline } from 'node:stream';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -30,11 +31,13 @@ export function serveSite(root, port = 0) {
         'Cache-Control': 'no-cache',
       });
       if (request.method === 'HEAD') response.end();
-      else createReadStream(file).pipe(response);
+      // A page that goes away mid-file resets its socket: that ends this file, not the server.
+      else pipeline(createReadStream(file), response, () => {});
     } catch {
       response.writeHead(404).end();
     }
   });
+  server.on('clientError', (error, socket) => socket.destroy());
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () =>

@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "GameProbe.h"
 #include "Policy.h"
 #include "Session.h"
 #include "SoakChecks.h"
 #include "Stats.h"
 #include "eng/UserDefault.h"
-#include "state/GamePrefs.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ private:
         } else {
             if (!gameOpen_) stats_.gameStarted();
             gameOpen_ = true;
-            bool harder = GamePrefs::instace()->wonLastTime[stage - 1] && Stats::hasHarderVariant(stage);
+            bool harder = gameprobe::round().wonLastTime[stage - 1] && Stats::hasHarderVariant(stage);
             visit_ = Visit{stage, harder, eng::Director::instance().gameTime(), policy_->playsToWin()};
         }
         // The launch scene ran at once, without a replacement to compare with.
@@ -144,7 +144,7 @@ private:
         bool won = screen.shows("result_ok.png");
         bool gameOver = screen.shows("result_gameOver.png");
         stats_.stageEnded(visit_->stage, visit_->harder, won, eng::Director::instance().gameTime() - visit_->start);
-        if (won) stats_.scoreSeen(GamePrefs::instace()->score);
+        if (won) stats_.scoreSeen(gameprobe::round().score);
         if (visit_->playedToWin && !won) failure_ = "the perfect player lost this stage";
         if (gameOver) gameOpen_ = false;
         checks_.resultShown(won, gameOver);

@@ -6,7 +6,6 @@
 
 #include "OptionReader.h"
 #include "eng/TextureCache.h"
-#include "pace/Pace.h"
 
 enum class PolicyKind { Perfect, Idle, Random, Mixed };
 
@@ -16,8 +15,8 @@ struct BotOptions {
     std::uint64_t seed = 1;  // the bot's own choices, and the game clock's start
     int width = 1024;        // drawing surface, pixels
     int height = 768;
-    std::string dataDir;       // where store.json lives; empty: a fresh temporary folder
-    Pace pace = Pace::Normal;  // the stages' pace
+    std::string dataDir;          // where store.json lives; empty: a fresh temporary folder
+    std::string pace = "normal";  // the stages' pace
     eng::PictureSet pictures = eng::PictureSet::Auto;
 };
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "state/GamePrefs.h"
+#include "GameProbe.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void SoakChecks::checkAssets() {
     if (!sounds.empty()) fail("sounds missing: " + joined(sounds));
 }
 
-void SoakChecks::gameLaunched() { highScore_ = GamePrefs::instace()->highScore; }
+void SoakChecks::gameLaunched() { highScore_ = gameprobe::round().highScore; }
 
 void SoakChecks::sceneStarted(const Screen& screen, const std::string& key) {
     eng::Director& director = eng::Director::instance();
@@ -63,7 +63,7 @@ void SoakChecks::sceneStarted(const Screen& screen, const std::string& key) {
 }
 
 void SoakChecks::resultShown(bool won, bool gameOver) {
-    const GamePrefs* prefs = GamePrefs::instace();
+    const gameprobe::Round record = gameprobe::round();
     auto expect = [this](const char* what, int actual, int expected) {
         if (actual != expected) {
             fail(std::string(what) + " is " + std::to_string(actual) + ", expected " + std::to_string(expected));
@@ -72,7 +72,7 @@ void SoakChecks::resultShown(bool won, bool gameOver) {
     if (gameOver) {
         // The game's best: the score it reached, unless an earlier game did better.
         int best = std::max(highScore_, winsSinceGameOver_);
-        expect("the high score after a game over", prefs->highScore, best);
+        expect("the high score after a game over", record.highScore, best);
         winsSinceGameOver_ = 0;
         lives_ = kStartLives;
     } else if (won) {
@@ -80,19 +80,19 @@ void SoakChecks::resultShown(bool won, bool gameOver) {
     } else {
         --lives_;
     }
-    if (prefs->lives < 0 || prefs->lives > kStartLives) fail("lives out of 0 to 3: " + std::to_string(prefs->lives));
-    expect("lives", prefs->lives, lives_);
-    expect("the score", prefs->score, winsSinceGameOver_);
-    if (prefs->highScore < highScore_) {
-        fail("the high score went down from " + std::to_string(highScore_) + " to " + std::to_string(prefs->highScore));
+    if (record.lives < 0 || record.lives > kStartLives) fail("lives out of 0 to 3: " + std::to_string(record.lives));
+    expect("lives", record.lives, lives_);
+    expect("the score", record.score, winsSinceGameOver_);
+    if (record.highScore < highScore_) {
+        fail("the high score went down from " + std::to_string(highScore_) + " to " + std::to_string(record.highScore));
     }
-    highScore_ = prefs->highScore;
+    highScore_ = record.highScore;
     std::string problem;
     std::optional<int> stored = storedHighScore(problem);
     if (!stored) {
         fail(problem);
     } else {
-        expect("\"highScore\" in the store file", *stored, prefs->highScore);
+        expect("\"highScore\" in the store file", *stored, record.highScore);
     }
     checkAssets();
 }

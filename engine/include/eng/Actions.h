@@ -29,7 +29,6 @@ public:
     virtual bool isDone() const = 0;
     virtual void stop() { target_ = nullptr; }
     virtual double getDuration() const = 0;  // infinite actions: a huge value
-    Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 

@@ -18,6 +18,10 @@
 
 namespace eng {
 
+// Every frame is one fixed step of this long, in every host, script and test.
+inline constexpr int kStepsPerSecond = 60;
+inline constexpr double kStepSeconds = 1.0 / kStepsPerSecond;
+
 class Renderer;
 
 // The drawing surface. No design resolution: points are pixels.
@@ -89,7 +93,7 @@ private:
     View* view_ = nullptr;
     RefPtr<Scene> running_, pending_;
     std::function<void(Scene*)> sceneListener_;
-    double interval_ = 1.0 / 60;
+    double interval_ = kStepSeconds;
     bool displayStats_ = false, animating_ = true, ended_ = false;
     bool cancelTouchesDown_ = false;
     std::uint64_t frame_ = 0;

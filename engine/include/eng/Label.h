@@ -24,9 +24,7 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     const std::string& getFontName() const { return font_; }
-    float getFontSize() const { return size_; }
     void setColor(Color3B c) { color_ = c; }
-    Color3B getColor() const { return color_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) const override;
 

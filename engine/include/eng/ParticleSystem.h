@@ -69,7 +69,6 @@ public:
     void setTangentialAccel(float v) { tangentialAccel_ = v; }
     float getTangentialAccel() const { return tangentialAccel_; }
     void setTangentialAccelVar(float v) { tangentialAccelVar_ = v; }
-    float getTangentialAccelVar() const { return tangentialAccelVar_; }
     void setLife(float v) { life_ = v; }
     float getLife() const { return life_; }
     void setLifeVar(float v) { lifeVar_ = v; }

@@ -16,7 +16,6 @@ public:
 
     void retain();
     void release();
-    unsigned referenceCount() const { return refs_; }
 
     // Objects alive right now, over the whole process (leak checks in tests).
     static std::size_t liveObjects();

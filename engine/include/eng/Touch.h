@@ -9,7 +9,6 @@ struct Touch {
     Vec2 location;  // where it is now
     Vec2 previous;  // where it was at the last event
     Vec2 start;     // where it began
-    Vec2 getLocation() const { return location; }
 };
 
 // Receives single touches. Whoever claims a touch at began gets its moves and

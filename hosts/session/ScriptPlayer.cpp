@@ -13,11 +13,12 @@
 #include <sstream>
 #include <utility>
 
+#include "eng/Director.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
 
-constexpr double kFramesPerSecond = 60;
 constexpr double kLongestTime = 3600;  // seconds: an hour is more than any script means
 constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
@@ -81,7 +82,7 @@ std::uint64_t frameCount(const std::string& name, const std::string& word) {
     if (seconds < 0) throw LineError{"'" + name + "': the time must not be negative, got " + word};
     if (seconds > kLongestTime)
         throw LineError{"'" + name + "': the time " + word + " is longer than an hour (3600 s)"};
-    return static_cast<std::uint64_t>(std::llround(seconds * kFramesPerSecond));
+    return static_cast<std::uint64_t>(std::llround(seconds * eng::kStepsPerSecond));
 }
 
 ScriptCommand parseLine(const std::string& text) {

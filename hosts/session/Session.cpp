@@ -7,31 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <set>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "AssetCheck.h"
 #include "AssetFolder.h"
 #include "DataFolderChoice.h"
-#include "app/GameReset.h"
-#include "app/StartupGlue.h"
-#include "bridge/HostBridge.h"
 #include "eng/Engine.h"
 #include "eng_sdl/Capture.h"
 #include "eng_sdl/DeferredMixerAudio.h"
-#include "eng_sdl/TrueTypeText.h"
-#include "gate/LinkInFront.h"
-#include "hand/Demonstration.h"
-#include "pace/Pace.h"
-#include "state/GameConf.h"
-#include "state/GamePrefs.h"
-#include "words/LanguageChoice.h"
-#include "words/Words.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60;
 
 std::string demangled(const std::type_info& type) {
     int status = 0;
@@ -76,25 +62,22 @@ std::string assetFolder() {
 
 }  // namespace
 
-Session::Session(const Options& options) : options_(options) {}
+Session::Session(const Options& options)
+    : options_(options), game_({static_cast<float>(options.width), static_cast<float>(options.height)}) {}
 
 Session::~Session() {
     // The run's logs end with the run: the resets detach every listener before
     // the scene is taken down, so that nothing reaches a closed file, and a
     // later session in this process starts as in a new one.
-    resetGame();
-    eng::resetEngine();
+    GameHost::resetProcess();
     eng::setLogSink(logRouting(nullptr, false));
 }
 
 void Session::start() {
-    if (started_) return;
+    if (game_.started()) return;
     openDataFolder();
     openLogs();
-    setUpEngine();
-    started_ = true;
-    startupGlue::libraryLoaded(nullptr);  // the desktop has no virtual machine to record
-    startupGlue::surfaceCreated(options_.width, options_.height);
+    game_.start(setUp());
 }
 
 void Session::openDataFolder() {
@@ -122,10 +105,7 @@ void Session::openLogs() {
     }
 }
 
-void Session::setUpEngine() {
-    eng::setLogSink(logRouting(&log_, options_.verbose));
-    // Labels take the size their text has when drawn, in every kind of run alike.
-    eng::sdl::useTrueTypeTextMeasure();
+GameHost::Setup Session::setUp() {
     // A window's frames stop in the background: its seconds follow the real
     // clock, unless a start was given, which keeps them exact game time.
     if (options_.clock) {
@@ -133,64 +113,55 @@ void Session::setUpEngine() {
     } else if (!options_.headless) {
         eng::Clock::instance().followSystemTime();
     }
-    setPace(options_.pace);
-    words::setLanguage(words::chosenLanguage(options_.language, words::kAutomatic,
-                                             words::desktopPreferences(words::localeVariablesOfEnvironment())));
-
     const std::string assets = assetFolder();
     if (std::string missing = missingAssets(assets, gameAssetFiles()); !missing.empty()) {
         throw std::runtime_error(missing);
     }
-    auto& pictures = eng::TextureCache::instance();
-    pictures.setSearchPath(assets + "/images");
-    // Headless, the surface is what is drawn; a window follows its size as it changes.
-    pictures.setPictureSet(options_.pictures);
-    pictures.followDrawScale(eng::pictureDrawScale(surfaceSize()));
-    auto& audio = eng::AudioEngine::instance();
-    audio.setSearchPath(assets + "/sounds");
-    // Headless and muted runs have no backend: the audio engine still records every call.
+
+    GameHost::Setup setup;
+    setup.imagesFolder = assets + "/images";
+    setup.soundsFolder = assets + "/sounds";
+    setup.log = logRouting(&log_, options_.verbose);
+    setup.pace = options_.pace;
+    setup.pictures = options_.pictures;
+    setup.language = options_.language;
+    setup.preferredLanguages = GameHost::desktopLanguages();
+    // Headless and muted runs have no backend: the audio engine still takes every call.
     if (!options_.headless && !options_.mute) {
         auto sound = std::make_unique<eng::sdl::DeferredMixerAudio>();
         sound_ = sound.get();
-        audio.setBackend(std::move(sound));
+        setup.sound = std::move(sound);
     }
-    audio.setRecording(false);  // the audio log follows the listener; nothing piles up in memory
-    audio.setListener([this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); });
+    setup.audioListener = [this](const eng::AudioEvent& e) { audioLog_.write(eng::formatAudioEvent(e)); };
 
-    auto& store = eng::UserDefault::instance();
-    std::set<std::string> keys = GamePrefs::storedKeys();
-    keys.insert(GameConf::storedKeys().begin(), GameConf::storedKeys().end());
-    store.setKnownKeys(std::move(keys));
-    if (!savingProblem_.empty()) eng::logProblem("%s", savingProblem_.c_str());
-    const bool saving = dataFolder_ && dataFolder_->access() == eng::DataFolder::Access::Saving;
-    store.setFilePath(dataFolder_ ? dataFolder_->file(eng::DataFolder::kStoreFile) : "",
-                      saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off);
-    if (saving) store.setBeforeSave([this] { return dataFolder_->keepLock(); });
+    setup.savingProblem = savingProblem_;
+    setup.saving = dataFolder_ && dataFolder_->access() == eng::DataFolder::Access::Saving;
+    setup.storeFile = dataFolder_ ? dataFolder_->file(eng::DataFolder::kStoreFile) : "";
+    if (setup.saving) setup.maySave = [this] { return dataFolder_->keepLock(); };
 
-    eng::Director::instance().setSceneChangeListener(
-        [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); });
-    setHandStartListener([this](const HandStart& hand) {
+    setup.sceneChanged = [this](eng::Scene* scene) { trace_.write(gameTimeText() + " scene " + sceneName(scene)); };
+    setup.handStarted = [this](const GameHost::HandStart& hand) {
         char where[48];
         std::snprintf(where, sizeof where, " %.0f %.0f", hand.designPoint.x, hand.designPoint.y);
         trace_.write(gameTimeText() + " hand " + std::to_string(hand.stage) + " " + hand.gesture + where);
-    });
-
+    };
     const bool openLinks = !options_.headless && options_.script.empty();
     hostLayer_ = std::make_unique<HostLayer>(hostLog_, linkLog_, openLinks, std::cerr,
                                              [this](const std::string& url) { return links_.open(url); });
-    HostBridge::setReceiver([this](const std::string& json) { hostLayer_->receive(json); });
+    setup.hostMessages = [this](const std::string& json) { hostLayer_->receive(json); };
+    return setup;
 }
 
 void Session::frame() {
     links_.poll();
-    eng::Director::instance().step(kFrameSeconds);
+    eng::Director::instance().step(eng::kStepSeconds);
 }
 
 void Session::frame(eng::Renderer& renderer) {
     links_.poll();
     auto& director = eng::Director::instance();
     const std::uint64_t stepped = director.frameNumber();
-    director.step(kFrameSeconds);
+    director.step(eng::kStepSeconds);
     if (director.frameNumber() != stepped) director.draw(renderer);
 }
 
@@ -202,36 +173,17 @@ void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {
     eng::Director::instance().queueTouch(phase, 0, windowPixels);
 }
 
-void Session::background() {
-    if (!started_ || inBackground_) return;
-    inBackground_ = true;
-    if (auto* app = eng::Application::instance()) app->applicationDidEnterBackground();
-}
+void Session::background() { game_.background(); }
 
-void Session::foreground() {
-    if (!started_ || !inBackground_) return;
-    inBackground_ = false;
-    if (auto* app = eng::Application::instance()) app->applicationWillEnterForeground();
-}
+void Session::foreground() { game_.foreground(); }
 
-void Session::focusChanged(bool focused) {
-    if (!started_) return;
-    if (focused) {
-        linkInFront::focusGained();
-    } else {
-        linkInFront::focusLost();
-    }
-}
+void Session::focusChanged(bool focused) { game_.focusChanged(focused); }
 
-void Session::surfaceRecreated() {
-    if (started_) startupGlue::surfaceCreated(options_.width, options_.height);
-}
+void Session::surfaceRecreated() { game_.surfaceRecreated(); }
 
 bool Session::captureScreenshot(const std::string& path) { return eng::sdl::capturePng(path); }
 
-eng::Size Session::surfaceSize() const {
-    return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
-}
+eng::Size Session::surfaceSize() const { return game_.surfaceSize(); }
 
 std::string Session::logFailure() const {
     for (const LineFile* file : {&hostLog_, &audioLog_, &trace_, &linkLog_, &log_}) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "GameHost.h"
 #include "OptionValues.h"
-#include "words/Words.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ OptionApply clockInto(std::optional<double>& clock) {
 
 OptionApply languageInto(std::string& language) {
     return [&language](const std::string& value) {
-        if (!words::isLanguage(value)) return "'" + value + "' is not a language: " + words::languageCodes();
+        if (!GameHost::isLanguage(value)) return "'" + value + "' is not a language: " + GameHost::languageCodes();
         language = value;
         return std::string();
     };
 }
 
 const char* languageHelp() {
-    static const std::string help = "the game's language for this run: " + words::languageCodes() +
+    static const std::string help = "the game's language for this run: " + GameHost::languageCodes() +
                                     "\n(default: the desktop's language, as gettext reads it; then English)";
     return help.c_str();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "GameHost.h"
 #include "HostLayer.h"
 #include "LineFile.h"
 #include "LinkOpener.h"
@@ -60,7 +61,7 @@ public:
 private:
     void openDataFolder();
     void openLogs();
-    void setUpEngine();
+    GameHost::Setup setUp();  // throws when the pictures and sounds are not all there
 
     Options options_;
     std::optional<eng::DataFolder> dataFolder_;  // held for the life of the session
@@ -69,6 +70,5 @@ private:
     LinkOpener links_;  // before the host layer, which hands it links
     std::unique_ptr<HostLayer> hostLayer_;
     eng::sdl::DeferredMixerAudio* sound_ = nullptr;  // the audio engine's backend, when there is sound
-    bool started_ = false;
-    bool inBackground_ = false;
+    GameHost game_;
 };

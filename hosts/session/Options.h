@@ -6,7 +6,6 @@
 
 #include "OptionReader.h"
 #include "eng/TextureCache.h"
-#include "pace/Pace.h"
 
 // What draws the window: chosen by the machine, SDL's GL renderer, or our software canvas.
 enum class RendererOption { Auto, Gl, Canvas };
@@ -18,8 +17,8 @@ struct Options {
     bool mute = false;      // no sound device, even in a window
     bool headless = false;  // no window, no sound device; needs a script
     bool fullscreen = false;
-    Pace pace = Pace::Normal;  // how long each stage gives the child
-    std::string language;      // a shipped language's code for this run; empty: the desktop's language
+    std::string pace = "normal";  // how long each stage gives the child: normal or relaxed
+    std::string language;         // a shipped language's code for this run; empty: the desktop's language
     RendererOption renderer = RendererOption::Auto;
     eng::PictureSet pictures = eng::PictureSet::Auto;  // the single- or double-size set, or by the window's size
     std::string script;                                // drive the game from this file

@@ -4,8 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "gate/GrownUpsGate.h"
-#include "gate/LeavingLink.h"
+#include "GameHost.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ HostLayer::HostLayer(LineFile& hostLog, LineFile& linkLog, bool openLinks, std::
 void HostLayer::receive(const std::string& json) {
     hostLog_.write(json);
     // Advertisements are not shown on the desktop; the host log has them.
-    std::optional<LeavingLink> leaving = leavingLink(json, LOORUSH_FEEDBACK_URL);
+    std::optional<GameHost::LeavingLink> leaving = GameHost::leavingLink(json, LOORUSH_FEEDBACK_URL);
     if (!leaving) return;
     const bool allowMail = leaving->feedback;
     if (!isOpenableLink(leaving->url, allowMail)) {
@@ -35,7 +34,7 @@ void HostLayer::receive(const std::string& json) {
                      << (allowMail ? ", https and mailto" : " and https") << " links are opened\n";
         return;
     }
-    GrownUpsGate::ask(leaving->url, [this](const std::string& url) { open(url); });
+    GameHost::askGrownUps(leaving->url, [this](const std::string& url) { open(url); });
 }
 
 void HostLayer::open(const std::string& url) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "GameHost.h"
+
 std::optional<std::uint64_t> wholeNumberIn(const std::string& text, std::uint64_t smallest, std::uint64_t largest) {
     std::uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -36,11 +38,10 @@ OptionApply windowSizeInto(int& width, int& height, int smallest, int largest) {
     };
 }
 
-OptionApply paceInto(Pace& pace) {
+OptionApply paceInto(std::string& pace) {
     return [&pace](const std::string& value) {
-        std::optional<Pace> named = paceNamed(value);
-        if (!named) return "'" + value + "' is not a pace: normal or relaxed";
-        pace = *named;
+        if (!GameHost::isPaceName(value)) return "'" + value + "' is not a pace: normal or relaxed";
+        pace = value;
         return std::string();
     };
 }

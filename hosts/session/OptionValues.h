@@ -11,7 +11,6 @@
 
 #include "OptionReader.h"
 #include "eng/TextureCache.h"
-#include "pace/Pace.h"
 
 // The whole number that text spells, when it lies from smallest to largest.
 std::optional<std::uint64_t> wholeNumberIn(const std::string& text, std::uint64_t smallest, std::uint64_t largest);
@@ -34,7 +33,7 @@ OptionApply wholeNumberInto(Number& number, std::type_identity_t<Number> smalles
 OptionApply windowSizeInto(int& width, int& height, int smallest, int largest);
 
 // normal or relaxed.
-OptionApply paceInto(Pace& pace);
+OptionApply paceInto(std::string& pace);
 
 // auto, 1x or 2x: the pictures' set.
 OptionApply picturesInto(eng::PictureSet& pictures);
