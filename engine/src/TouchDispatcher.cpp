@@ -87,7 +87,9 @@ void TouchDispatcher::cancelAll() {
 void TouchDispatcher::deliver(int id, Vec2 location, int phase) {
     auto it = std::find_if(active_.begin(), active_.end(), [id](const auto& a) { return a->touch.id == id; });
     if (phase == kBegan) {
-        if (it != active_.end()) active_.erase(it);  // a lost end: start over
+        // Its end was lost: the old touch ends where it last was, as any touch ends
+        // (some handlers stop a sound or let a capture go only then), and the new one begins.
+        if (it != active_.end()) deliver(id, (*it)->touch.location, kEnded);
         active_.push_back(std::make_unique<Active>(Active{Touch{id, location, location, location}, nullptr}));
         it = active_.end() - 1;
     } else if (it == active_.end()) {

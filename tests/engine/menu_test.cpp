@@ -54,6 +54,18 @@ TEST_F(MenuTest, ActivatesTheItemOnWhichTheTouchEnds) {
     EXPECT_EQ(owner->clicked, (std::vector<eng::Node*>{right.get()}));
 }
 
+// Two downs and one up (a lost up) once left the menu captured for good.
+TEST_F(MenuTest, LostUpEndsTheOldTouchWhereItWasAndTheMenuStaysAlive) {
+    auto& d = eng::Director::instance();
+    d.queueTouch(TouchPhase::Began, 1, {200, 200});
+    d.queueTouch(TouchPhase::Began, 1, {600, 200});
+    d.queueTouch(TouchPhase::Ended, 1, {600, 200});
+    frames(1);
+    EXPECT_EQ(owner->clicked, (std::vector<eng::Node*>{left.get(), right.get()}));
+    press({200, 200}, {200, 200});
+    EXPECT_EQ(owner->clicked.size(), 3u);
+}
+
 TEST_F(MenuTest, TouchEndingOffEveryItemActivatesNothing) {
     press({200, 200}, {400, 400});
     EXPECT_TRUE(owner->clicked.empty());

@@ -67,6 +67,18 @@ TEST_F(TouchTest, ClaimingHandlerGetsMovesAndEndAndHidesTheTouchFromLaterOnes) {
     EXPECT_EQ(log, (std::vector<std::string>{"dialog:began", "dialog:moved", "dialog:ended"}));
 }
 
+// Screens lose events: a second down for a finger that is down ends its old touch first.
+TEST_F(TouchTest, NewDownForAFingerThatIsDownEndsItsOldTouchFirst) {
+    add("stage", 0, true);
+    auto& d = eng::Director::instance();
+    d.queueTouch(TouchPhase::Began, 1, {10, 10});
+    d.queueTouch(TouchPhase::Began, 1, {10, 10});
+    d.queueTouch(TouchPhase::Ended, 1, {10, 10});
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage:began", "stage:ended", "stage:began", "stage:ended"}));
+    EXPECT_FALSE(d.getTouchDispatcher().anyTouchDown());
+}
+
 TEST_F(TouchTest, ATouchThatNobodyClaimsIsDownUntilItEnds) {
     add("passer", 0, false);
     auto& d = eng::Director::instance();

@@ -5,7 +5,7 @@ signal before the game set anything up may end it at once, but then no log
 was made), the lock lost while the game runs (taken again where it was
 deleted; where another copy holds it, nothing more saved), thousands of saves on a full disk (said at most once a minute),
 and the script and start-up edges: a wait of more than an hour,
-LOORUSH_ASSETS naming a file."""
+LOORUSH_ASSETS naming a file, two downs and one up (a lost up)."""
 import os
 import random
 import shutil
@@ -187,6 +187,17 @@ def edges(programs):
                   os.path.join(folder, "d")], env=quiet_env(LOORUSH_ASSETS=not_folder))
     ok = result.status == 1 and f"{not_folder} is not a folder" in result.err
     found.append(("LOORUSH_ASSETS naming a file", [] if ok else [repr(result)]))
+    # A lost up: two downs and one up, on the feedback dialog's close and then on play.
+    lost_up = os.path.join(folder, "lost-up.txt")
+    with open(lost_up, "w") as f:
+        f.write("wait 0.5\ndown 170 445\nup 170 445\nwait 0.5\n"
+                "down 810 540\ndown 810 540\nup 810 540\nwait 0.5\n"
+                "down 520 280\ndown 520 280\nup 520 280\nwait 1\n")
+    trace = os.path.join(folder, "trace.txt")
+    result = run([programs.loorush, "--headless", "--script", lost_up, "--data-dir", os.path.join(folder, "d2"),
+                  "--trace", trace], env=quiet_env())
+    ok = result.status == 0 and "scene Scene1Layer" in open(trace).read()
+    found.append(("two downs and one up on a dialog's close and on play", [] if ok else [repr(result)]))
     shutil.rmtree(folder, ignore_errors=True)
     return found
 

@@ -40,9 +40,13 @@ public:
     void waitUntil(int frame) { wait(frame - frames_); }
     // Down and up in the next frame, as a quick tap; that frame is stepped.
     void tap(eng::Vec2 p) {
-        text_ += "down " + point(p) + "\nup " + point(p) + "\n";
+        down(p);
+        up(p);
         wait(1);
     }
+    // One half of a touch, for the next frame (a wait steps it).
+    void down(eng::Vec2 p) { text_ += "down " + point(p) + "\n"; }
+    void up(eng::Vec2 p) { text_ += "up " + point(p) + "\n"; }
     // One touch from `from` to `to` over the next `frames` frames, a move on each.
     void drag(eng::Vec2 from, eng::Vec2 to, int frames) {
         text_ += "drag " + point(from) + " " + point(to) + " " + seconds(frames) + "\n";

@@ -103,6 +103,25 @@ TEST(MenuScenario, AnOpenDialogLetsNoTapThroughToTheMenu) {
     EXPECT_EQ(timesOf(r.audioLog, "effect").size(), 1u) << "only the feedback item's click";
 }
 
+// A screen that loses an up: two downs and one up once froze the menu and the dialog's close for good.
+TEST(MenuScenario, ALostUpLeavesTheMenuAndTheDialogsCloseWorking) {
+    Script s;
+    s.wait(30);
+    s.tap(kFeedback);
+    s.wait(30);
+    s.down(kClose);
+    s.down(kClose);
+    s.up(kClose);
+    s.wait(30);
+    s.down(kPlay);
+    s.down(kPlay);
+    s.up(kPlay);
+    s.wait(60);
+    ScenarioResult r = runScenario(s.text());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_THAT(scenesOf(r.trace), ElementsAre("MainMenuScene", "Scene1Layer"));
+}
+
 TEST(MenuScenario, FeedbackSendsItsMessageOnlyFromItsButtonAndCloseSendsNothing) {
     Script s;
     s.wait(30);

@@ -2,7 +2,9 @@
 // Single-touch dispatch with priorities: lower numbers are served first, equal
 // priorities in the order they registered. Handlers added or removed while a
 // touch event is being dispatched take effect after it; a handler removed
-// mid-touch receives nothing more of that touch.
+// mid-touch receives nothing more of that touch. A new touch began for a
+// finger that is still down (its end was lost) ends the old touch first, at
+// its last point, as an ordinary end.
 #include <memory>
 #include <vector>
 
