@@ -191,11 +191,23 @@ std::optional<WindowEvent> Window::poll() {
     return impl_->input->next();
 }
 
+// Polls in short sleeps rather than SDL_WaitEventTimeout: while SDL waits, an
+// event it queues itself (the window's close) makes it send a wake-up message
+// to the window on a second display connection, and a window destroyed right
+// after that made the message fail on X11, which ends the process (exit 1).
 std::optional<WindowEvent> Window::wait(double seconds) {
-    if (impl_->input->empty()) {
-        SDL_Event e;
-        int got = seconds < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::ceil(seconds * 1000)));
-        if (got) impl_->translate(e);
+    const Uint64 start = SDL_GetTicks64();
+    const Uint64 until = seconds < 0 ? UINT64_MAX : start + Uint64(std::ceil(seconds * 1000));
+    SDL_Event e;
+    while (impl_->input->empty()) {
+        if (SDL_PollEvent(&e)) {
+            impl_->translate(e);
+            continue;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) break;
+        // Short sleeps near the deadline keep the frames on time; long waits sleep longer.
+        SDL_Delay(Uint32(std::min<Uint64>(until - now, until - now > 20 ? 10 : 1)));
     }
     return impl_->input->next();
 }
