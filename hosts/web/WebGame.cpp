@@ -20,6 +20,7 @@ void WebGame::start() {
     sound_ = sound.get();
     setup.sound = std::move(sound);
     setup.audioListener = webhost::audioListener();
+    setup.handStarted = webhost::handListener();
     setup.hostMessages = webhost::receive;
     setup.pace = webhost::askedPace();
     GameHost::start(std::move(setup));

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+
 #include "GameHost.h"
 #include "eng/Log.h"
 
@@ -40,6 +42,16 @@ void showGoodbye() { pageShowGoodbye(); }
 std::function<void(const eng::AudioEvent&)> audioListener() {
     if (!pageWantsTrace()) return nullptr;
     return [](const eng::AudioEvent& e) { consoleLog(("loorush audio: " + eng::formatAudioEvent(e)).c_str()); };
+}
+
+std::function<void(const GameHost::HandStart&)> handListener() {
+    if (!pageWantsTrace()) return nullptr;
+    return [](const GameHost::HandStart& hand) {
+        char line[96];
+        std::snprintf(line, sizeof line, "loorush hand: %d %s %.0f %.0f", hand.stage, hand.gesture.c_str(),
+                      hand.designPoint.x, hand.designPoint.y);
+        consoleLog(line);
+    };
 }
 
 std::string askedPace() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "GameHost.h"
 #include "eng/Audio.h"
 #include "eng/Log.h"
 
@@ -25,6 +26,10 @@ void showGoodbye();
 // With "?trace" in the page's address, each sound event goes to the console
 // as "loorush audio: ..."; null otherwise.
 std::function<void(const eng::AudioEvent&)> audioListener();
+
+// With "?trace", each stage's hand as it starts goes to the console as
+// "loorush hand: STAGE GESTURE X Y"; null otherwise.
+std::function<void(const GameHost::HandStart&)> handListener();
 
 // The pace the page's address asks for ("?pace=relaxed"), or the one it asked
 // for last time, since an installed app starts from its plain address; empty

@@ -332,8 +332,10 @@ describe('the page', () => {
   });
 
   // Normal, a stage left alone is lost 3.1 s after its timer starts; relaxed, 6.1 s.
+  // The hand rubs as the stage opens (twice in the relaxed opening) and again a
+  // second into the untouched timer.
   test('?pace=relaxed gives every stage six seconds, also at the next plain start', () => playing(TABLET, async (game) => {
-    const startsRelaxed = async (address) => {
+    const startsRelaxed = async (address, hands) => {
       const seen = game.console.length;
       await game.page.goto(address);
       await waitForSound(game, / music sound_MainMenu\.ogg$/, seen);
@@ -341,9 +343,11 @@ describe('the page', () => {
       await game.page.waitForTimeout(4000);
       assert.ok(!sounds(game, from).some((e) => e.includes('sound_Failed')), 'lost at the normal pace');
       await waitForSound(game, / effect sound_Failed\.ogg /, from);
+      const shown = game.console.slice(from).filter((line) => line.text === 'loorush hand: 1 rub 512 184');
+      assert.ok(shown.length >= hands, `the hand was shown ${shown.length} times`);
     };
-    await startsRelaxed(game.url + '?trace&pace=relaxed');
-    await startsRelaxed(game.url + '?trace');
+    await startsRelaxed(game.url + '?trace&pace=relaxed', 3);
+    await startsRelaxed(game.url + '?trace', 2);
   }));
 
   test('Exit, yes shows the goodbye picture, and play again starts anew', () => playing(TABLET, async (game) => {
