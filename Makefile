@@ -14,7 +14,7 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libjansson-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libfontconfig-dev libasound2-dev fonts-liberation fontconfig xvfb xauth gettext
+            libfontconfig-dev libasound2-dev fonts-liberation fonts-comfortaa fontconfig xvfb xauth gettext
 FUZZ_PACKAGES := clang libclang-rt-dev
 ASSET_PACKAGES := python3 librsvg2-bin sox libsox-fmt-all vorbis-tools ffmpeg fonts-comfortaa fontconfig gettext
 BENCH_PACKAGES := love xdotool
@@ -27,7 +27,7 @@ TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xd
 PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench loudness clean soak fuzz fuzz-smoke format format-check hostile
-WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation pngquant gettext
+WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation fonts-comfortaa pngquant gettext
 WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
 

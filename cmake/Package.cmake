@@ -74,8 +74,8 @@ add_custom_target(game ALL DEPENDS loorush ${LOORUSH_GENERATED}/loorush.6.gz ${L
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The Debian package: its dependencies are the library packages the program
-# links (dpkg-shlibdeps) and the font its labels are drawn with.
-set(LOORUSH_FONT_PACKAGE "fonts-liberation" CACHE STRING "Debian package of the font the labels use")
+# links (dpkg-shlibdeps) and the fonts its labels are drawn with.
+set(LOORUSH_FONT_PACKAGE "fonts-liberation, fonts-comfortaa" CACHE STRING "Debian packages of the fonts the labels use")
 set(LOORUSH_MAINTAINER "Loo Rush Games <feedback@loorush.example>" CACHE STRING "The package's maintainer")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME loorush)

@@ -21,9 +21,9 @@ constexpr float kKeyRowsY[] = {362, 250};
 constexpr float kKeySpacing = 116;
 constexpr eng::Vec2 kBackPoint{kMiddleX, 150};
 constexpr float kQuestionSize = 27;
-// The widest a question may be set on the board; a longer one is set smaller. The
-// longest English question ("seven" five times, 677 px) keeps its size.
-constexpr float kQuestionWidth = 690;
+// The widest a question may be set on the board: its band, 646 wide, less a
+// margin each side. A longer question is set smaller.
+constexpr float kQuestionWidth = 614;
 constexpr float kSlotSize = 44;
 constexpr float kWaitTick = 0.1f;
 constexpr int kShadeZ = 0, kPanelZ = 1, kLabelZ = 2, kMenuZ = 3;
@@ -57,8 +57,8 @@ std::uint64_t nextSeed() {
     return micros ^ (++state().draws << 52) ^ state().draws;
 }
 
-eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, float size) {
-    auto label = eng::LabelTTF::create("", "Helvetica", Utils::getHeight(size));
+eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, float size, const char* font) {
+    auto label = eng::LabelTTF::create("", font, Utils::getHeight(size));
     label->setPosition(Utils::makeMultiresolutionPoints(designPoint));
     parent->addChild(label, kLabelZ);
     return label;
@@ -95,10 +95,11 @@ bool GrownUpsGate::init() {
     // The game behind dimmed, as under every dialog; the board takes its touches already.
     addDesignBackground(this, "dialog_shade.png", kShadeZ);
     addDesignSprite(this, "gate_panel.png", kPanelPoint, kPanelZ);
-    questionLabel_ = addLabel(this, {kMiddleX, kQuestionY}, kQuestionSize);
+    // The question in the pictures' rounded font, as the board's title is.
+    questionLabel_ = addLabel(this, {kMiddleX, kQuestionY}, kQuestionSize, "Comfortaa");
     for (int k = 0; k < GateQuestion::kDigits; ++k) {
         float x = kMiddleX + (k - (GateQuestion::kDigits - 1) / 2.0f) * kSlotSpacing;
-        slotLabels_.push_back(addLabel(this, {x, kSlotsY}, kSlotSize));
+        slotLabels_.push_back(addLabel(this, {x, kSlotsY}, kSlotSize, "Helvetica"));
     }
     makeKeys();
     makeBack();

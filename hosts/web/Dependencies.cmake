@@ -21,8 +21,12 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_LINK_LIBRARIES
     "${LOORUSH_WEB_DEPS}/lib/libSDL2_ttf.a;${LOORUSH_WEB_DEPS}/lib/libfreetype.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_mixer.a;${LOORUSH_WEB_DEPS}/lib/libSDL2_image.a;${LOORUSH_WEB_DEPS}/lib/libSDL2.a")
 
-# The page ships the labels' font file.
+# The page ships the labels' font files.
 if(NOT EXISTS "${LOORUSH_LABEL_FONT}")
   message(FATAL_ERROR "${LOORUSH_LABEL_FONT} is missing: install fonts-liberation")
 endif()
-set(LOORUSH_WEB_FONT_PATH "/fonts/LiberationSans-Bold.ttf")  # where the page's file system has it
+if(NOT EXISTS "${LOORUSH_ROUNDED_FONT}")
+  message(FATAL_ERROR "${LOORUSH_ROUNDED_FONT} is missing: install fonts-comfortaa")
+endif()
+set(LOORUSH_WEB_FONT_PATH "/fonts/LiberationSans-Bold.ttf")  # where the page's file system has them
+set(LOORUSH_WEB_ROUNDED_FONT_PATH "/fonts/Comfortaa-Bold.ttf")

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <sstream>
@@ -14,12 +15,16 @@
 #include "SceneHarness.h"
 #include "TestFiles.h"
 #include "bridge/HostBridge.h"
+#include "eng_sdl/TrueTypeText.h"
+#include "gate/GateQuestion.h"
 #include "gate/GrownUpsGate.h"
 #include "gate/LinkInFront.h"
+#include "layout/Utils.h"
 #include "menus/Dialog.h"
 #include "menus/MainMenuScene.h"
 #include "minigames/Scene1Layer.h"
 #include "state/GameConf.h"
+#include "words/Words.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -273,5 +278,98 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"NothingLetOut", false, 2, true, 0, 0},
                       FocusCase{"LongAfterTheLink", true, linkInFront::kSecondsToOpen + 1, true, 0, 0}),
     CaseName());
+
+}  // namespace
+
+namespace {
+
+// The question's band on the board: (60, 110) to (706, 180) of the 780 x 620
+// panel picture, counted from its top left.
+eng::Rect questionBand(const eng::Sprite* panel) {
+    const eng::Rect box = panel->boundingBox();
+    const float sx = box.size.width / 780, sy = box.size.height / 620;
+    return eng::Rect(box.getMinX() + 60 * sx, box.getMaxY() - 180 * sy, 646 * sx, 70 * sy);
+}
+
+// The widest question the gate can ask in the language in use: its widest
+// number word five times over, in the question's own font.
+std::array<int, GateQuestion::kDigits> widestQuestion(float fontSize) {
+    int widest = 0;
+    float most = 0;
+    for (int digit = 0; digit < 10; ++digit) {
+        GateQuestion q;
+        q.digits.fill(digit);
+        const float width = eng::sdl::measureText(q.words(), "Comfortaa", fontSize).width;
+        if (width > most) most = width, widest = digit;
+    }
+    std::array<int, GateQuestion::kDigits> digits;
+    digits.fill(widest);
+    return digits;
+}
+
+// A clock time whose first gate after a reset asks these digits: its seed is
+// the time in microseconds mixed with the count of gates drawn (one).
+double clockAsking(const std::array<int, GateQuestion::kDigits>& digits) {
+    for (std::uint64_t micros = 1'700'000'000'000'000; micros < 1'700'000'100'000'000; ++micros) {
+        if (GateQuestion::drawn(micros ^ (std::uint64_t(1) << 52) ^ 1).digits == digits) return double(micros) / 1e6;
+    }
+    ADD_FAILURE() << "no time asks for these digits";
+    return 0;
+}
+
+class GateQuestionFitTest : public GateTest {
+protected:
+    void TearDown() override {
+        eng::setTextMeasure(nullptr);
+        words::setLanguage("en");
+        GateTest::TearDown();
+    }
+    // The gate's question label lies inside its band on the board.
+    ::testing::AssertionResult questionFits() const {
+        auto* question = find<eng::LabelTTF>(gate());
+        const eng::Rect text = question->boundingBox(), band = questionBand(sprite(gate(), "gate_panel.png"));
+        if (text.getMinX() >= band.getMinX() && text.getMaxX() <= band.getMaxX() && text.getMinY() >= band.getMinY() &&
+            text.getMaxY() <= band.getMaxY())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "\"" << question->getString() << "\" spans (" << text.getMinX() << ", " << text.getMinY() << ") - ("
+               << text.getMaxX() << ", " << text.getMaxY() << "), its band (" << band.getMinX() << ", "
+               << band.getMinY() << ") - (" << band.getMaxX() << ", " << band.getMaxY() << ")";
+    }
+};
+
+TEST_F(GateQuestionFitTest, TheLongestQuestionFitsItsBandInEveryLanguageAtEveryWindowSize) {
+    eng::sdl::useTrueTypeTextMeasure();
+    for (const auto& language : words::languages()) {
+        words::setLanguage(language.code);
+        for (eng::Size screen : {eng::Size{1024, 768}, eng::Size{800, 600}, eng::Size{1280, 720}, eng::Size{640, 960},
+                                 eng::Size{1920, 1080}, eng::Size{2048, 1536}}) {
+            SCOPED_TRACE(std::string(language.code) + " at " + std::to_string(int(screen.width)) + "x" +
+                         std::to_string(int(screen.height)));
+            useScreen(screen.width, screen.height);
+            const auto digits = widestQuestion(Utils::getHeight(27));
+            GrownUpsGate::reset();
+            eng::Clock::instance().set(clockAsking(digits));
+            ASSERT_TRUE(GrownUpsGate::ask(HostBridge::publisherAppsUrl(), [](const std::string&) {}));
+            ASSERT_EQ(gate()->question().digits, digits);
+            EXPECT_EQ(find<eng::LabelTTF>(gate())->getFontName(), "Comfortaa");
+            EXPECT_TRUE(questionFits());
+            // A wrong answer: the next board's wait ("... in 10 seconds.") fits too.
+            // The keys are found in the window; touches are given in design points.
+            const eng::Size win = eng::Director::instance().getWinSize();
+            for (int k = 0; k < GateQuestion::kDigits; ++k) {
+                const eng::Vec2 key = button((digits[0] + 1) % 10);
+                tap({key.x * 1024 / win.width, key.y * 768 / win.height});
+            }
+            ASSERT_EQ(gate(), nullptr) << "the wrong answer did not close the board";
+            ASSERT_TRUE(GrownUpsGate::ask(HostBridge::publisherAppsUrl(), [](const std::string&) {}));
+            ASSERT_TRUE(gate()->waiting());
+            EXPECT_TRUE(questionFits());
+            frames(1);
+            gate()->removeFromParentAndCleanup(true);
+            GrownUpsGate::reset();
+        }
+    }
+}
 
 }  // namespace

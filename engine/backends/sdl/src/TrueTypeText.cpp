@@ -38,16 +38,22 @@ FontLibrary& library() {
 // Used only when no font at all can be opened: about half as wide as high.
 Size estimate(const std::string& text, float size) { return {0.55f * size * float(text.size()), 1.2f * size}; }
 
+// The game's own font file for a family: the pictures' rounded font for
+// "Comfortaa", the labels' font for every other name.
+const char* ownFontFile(const std::string& family) {
+    return family == "Comfortaa" ? LOORUSH_ROUNDED_FONT : LOORUSH_LABEL_FONT;
+}
+
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-std::string resolveFontFile(const std::string&) { return LOORUSH_LABEL_FONT; }
+std::string resolveFontFile(const std::string& family) { return ownFontFile(family); }
 #else
 std::string resolveFontFile(const std::string& family) {
-    // The labels' own font wherever it is installed: fontconfig's choice for
-    // a name depends on what else is (URW's Nimbus Sans for "Helvetica" where
-    // ghostscript's fonts are).
-    if (::access(LOORUSH_LABEL_FONT, R_OK) == 0) return LOORUSH_LABEL_FONT;
+    // The game's own fonts wherever they are installed: fontconfig's choice
+    // for a name depends on what else is (URW's Nimbus Sans for "Helvetica"
+    // where ghostscript's fonts are).
+    if (::access(ownFontFile(family), R_OK) == 0) return ownFontFile(family);
     // A configuration of its own, freed after the one look-up: names are
     // resolved once each, and fontconfig's shared state would never be freed.
     FcConfig* config = FcInitLoadConfigAndFonts();

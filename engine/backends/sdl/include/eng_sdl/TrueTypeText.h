@@ -1,7 +1,8 @@
 #pragma once
 // Text measured and drawn with SDL2_ttf, in the labels' font (Liberation Sans
-// Bold) for every name; where that is not installed, fontconfig's bold font
-// for the name ("Helvetica"). The browser build has the file its site ships.
+// Bold) for every name but "Comfortaa", which is the pictures' rounded font
+// (Comfortaa Bold); where the file is not installed, fontconfig's bold font
+// for the name. The browser build has the files its site ships.
 #include <string>
 
 #include "eng/Geometry.h"
