@@ -174,12 +174,14 @@ TEST(SoundCaptureTest, AGameThroughDryingAWrongSortAndTheTissueKeepsToTheLoudnes
         std::printf("  the game did not keep pace with the device (%.1f s apart): no sound is placed\n", late);
         return;
     }
+    // Each sound's loudest 400 ms window that begins 0.1 s or more after it starts,
+    // so that what sounded just before it (and a placing a little off) is left out.
     for (const char* file : {"sound_Success.ogg", "sound_Completed.ogg", "sound_RightSort.ogg", "sound_WrongSort.ogg",
                              "sound_Fail.ogg", "sound_Failed.ogg"}) {
         for (double start : startsOf(r.audioLog, file)) {
             const double at = start - late;
             std::printf("  %-22s at %5.1f s: loudest moment %6.1f LUFS\n", file, start,
-                        mix.loudestMomentBetween(at + 0.4, at + 1.2));
+                        mix.loudestMomentBetween(at + 0.5, at + 1.3));
         }
     }
 }
