@@ -81,7 +81,8 @@ void GameHost::start(Setup setup) {
     store.setKnownKeys(gameKeys());
     if (!setup.savingProblem.empty()) eng::logProblem("%s", setup.savingProblem.c_str());
     storeFile_ = setup.storeFile;
-    store.setFilePath(storeFile_, setup.saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off);
+    saving_ = setup.saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off;
+    store.setFilePath(storeFile_, saving_);
     if (setup.maySave) store.setBeforeSave(std::move(setup.maySave));
 
     if (setup.sceneChanged) eng::Director::instance().setSceneChangeListener(std::move(setup.sceneChanged));
@@ -126,7 +127,7 @@ void GameHost::reloadStore() {
     if (!started_) return;
     auto* conf = GameConf::sharedConfigurations();
     const bool soundWasOn = conf->isSoundOn(), musicWasOn = conf->isMusicOn();
-    eng::UserDefault::instance().setFilePath(storeFile_);
+    eng::UserDefault::instance().setFilePath(storeFile_, saving_);
     GameConf::reloadAtNextUse();
     conf = GameConf::sharedConfigurations();
     GamePrefs::instace()->reloadStoredFields();

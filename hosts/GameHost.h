@@ -16,6 +16,7 @@
 #include "eng/Layer.h"
 #include "eng/Log.h"
 #include "eng/TextureCache.h"
+#include "eng/UserDefault.h"
 
 class GameHost {
 public:
@@ -104,6 +105,7 @@ public:
 private:
     eng::Size surface_;
     std::string storeFile_;
+    eng::UserDefault::Saving saving_ = eng::UserDefault::Saving::On;
     bool started_ = false;
     bool inBackground_ = false;
 };
