@@ -28,10 +28,10 @@ bool showsMainMenu(const eng::Scene* scene) {
                        [](const auto& child) { return dynamic_cast<const MainMenuScene*>(child.get()) != nullptr; });
 }
 
-// Every key the game reads from the store, so that the store can recover
-// them from a damaged or oversized file.
-std::set<std::string> gameKeys() {
-    std::set<std::string> keys = GamePrefs::storedKeys();
+// Every key the game reads from the store with what it may hold, so that the
+// store can tell damage and recover the keys from a damaged or oversized file.
+eng::UserDefault::KnownKeys gameKeys() {
+    eng::UserDefault::KnownKeys keys = GamePrefs::storedKeys();
     keys.insert(GameConf::storedKeys().begin(), GameConf::storedKeys().end());
     return keys;
 }

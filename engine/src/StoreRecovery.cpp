@@ -30,8 +30,8 @@ std::optional<UserDefault::Value> simpleValue(const std::string& text) {
 // after a known name; everything else is skipped byte by byte.
 class Scanner {
 public:
-    explicit Scanner(const std::set<std::string>& names) : names_(names) {
-        for (const auto& name : names) longestName_ = std::max(longestName_, name.size());
+    explicit Scanner(const UserDefault::KnownKeys& keys) : keys_(keys) {
+        for (const auto& [name, rule] : keys) longestName_ = std::max(longestName_, name.size());
     }
 
     void feed(char c) {
@@ -51,7 +51,7 @@ public:
                 break;
             case State::InValue:
                 if (endsValue(c)) {
-                    if (auto value = simpleValue(text_)) found_[name_] = *value;
+                    if (auto value = simpleValue(text_)) take(*value);
                     state_ = State::Outside;
                     outside(c);
                 } else if (text_.size() <= kLongestValue) {
@@ -61,10 +61,17 @@ public:
         }
     }
 
-    std::map<std::string, UserDefault::Value> found() && { return std::move(found_); }
+    Recovered found() && { return std::move(found_); }
 
 private:
     enum class State { Outside, InString, AfterName, AfterColon, InValue };
+    void take(const UserDefault::Value& value) {
+        const UserDefault::KeyRule& rule = keys_.at(name_);
+        if (!rule.allows(value)) return;
+        auto [at, fresh] = found_.values.emplace(name_, value);
+        if (fresh) return;
+        if (!rule.neverLowered || std::get<int>(value) > std::get<int>(at->second)) at->second = value;
+    }
 
     void outside(char c) {
         if (c == '"') {
@@ -95,7 +102,9 @@ private:
         } else if (c == '"') {
             state_ = State::Outside;
             // Depth 0 is the top level of a file whose opening brace was damaged.
-            if (stringDepth_ <= 1 && names_.count(text_)) {
+            if (stringDepth_ <= 1 && keys_.count(text_)) {
+                // A name given twice, whatever its values, leaves which one is the game's unknown.
+                if (!named_.insert(text_).second) found_.repeated.insert(text_);
                 name_ = text_;
                 state_ = State::AfterName;
             }
@@ -105,7 +114,8 @@ private:
         if (text_.size() <= longestName_) text_.push_back(c);
     }
 
-    const std::set<std::string>& names_;
+    const UserDefault::KnownKeys& keys_;
+    std::set<std::string> named_;  // the known names met so far
     std::size_t longestName_ = 0;
     State state_ = State::Outside;
     std::string text_;  // the string or value being read
@@ -113,13 +123,13 @@ private:
     bool escaped_ = false;
     long depth_ = 0;
     long stringDepth_ = 0;
-    std::map<std::string, UserDefault::Value> found_;
+    Recovered found_;
 };
 
 }  // namespace
 
-std::map<std::string, UserDefault::Value> recoverMembers(std::FILE* file, const std::set<std::string>& names) {
-    Scanner scanner(names);
+Recovered recoverMembers(std::FILE* file, const UserDefault::KnownKeys& keys) {
+    Scanner scanner(keys);
     char piece[65536];
     for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file)) > 0;) {
         for (std::size_t i = 0; i < n; ++i) scanner.feed(piece[i]);

@@ -10,11 +10,17 @@
 
 namespace eng {
 
-// The top-level members named in `names` whose values are true, false or a
-// whole number within int, read from the file in pieces: no more than one
-// name or value is held at a time, whatever the file's size. A value cut off
-// by the end of the file is not taken; of a name found twice, the last wins.
-// A string never runs past the end of its line, so a lost quote costs one line.
-std::map<std::string, UserDefault::Value> recoverMembers(std::FILE* file, const std::set<std::string>& names);
+// The top-level members of the known keys whose values their rules allow,
+// read from the file in pieces: no more than one name or value is held at a
+// time, whatever the file's size. A value cut off by the end of the file is
+// not taken; of a name found twice (a duplicate, or a second object after
+// the first), the last wins, or the higher for a key never lowered, and the
+// name is in `repeated`. A string never runs past the end of its line, so a
+// lost quote costs one line.
+struct Recovered {
+    std::map<std::string, UserDefault::Value> values;
+    std::set<std::string> repeated;
+};
+Recovered recoverMembers(std::FILE* file, const UserDefault::KnownKeys& keys);
 
 }  // namespace eng

@@ -77,10 +77,11 @@ std::optional<int> integerOf(const json_t* value, bool integersAsReals) {
 JsonPtr parseStore(const std::string& text, bool& integersAsReals, std::string& error) {
     json_error_t err;
     integersAsReals = false;
-    JsonPtr root(json_loadb(text.data(), text.size(), 0, &err));
+    // A name given twice is damage: which of its values the game wrote cannot be told.
+    JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &err));
     if (!root && json_error_code(&err) == json_error_numeric_overflow) {
         integersAsReals = true;
-        root.reset(json_loadb(text.data(), text.size(), JSON_DECODE_INT_AS_REAL, &err));
+        root.reset(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES | JSON_DECODE_INT_AS_REAL, &err));
     }
     if (!root) error = std::string("not JSON (") + err.text + ")";
     else if (!json_is_object(root.get())) error = "not a JSON object";
@@ -130,6 +131,11 @@ void removeUnfinishedSaves(const std::string& path) {
 
 }  // namespace
 
+bool UserDefault::KeyRule::allows(const Value& value) const {
+    if (isFlag) return std::holds_alternative<bool>(value);
+    return std::holds_alternative<int>(value) && std::get<int>(value) >= lowest && std::get<int>(value) <= highest;
+}
+
 UserDefault& UserDefault::instance() {
     static UserDefault store;
     return store;
@@ -176,6 +182,18 @@ void UserDefault::load() {
         }
         values_ = std::move(loaded->values);
         fileIsWhole_ = true;
+        if (!loaded->broken.empty()) {
+            std::string names;
+            for (const std::string& key : loaded->broken) names += (names.empty() ? "" : ", ") + key;
+            const std::string cannotUse = "holds values the game cannot use (" + names + ")";
+            // Damage: a whole backup must not be replaced by this file at the next save.
+            std::string unused;
+            if (saving_ == Saving::On && readWhole(backupPath(), unused) && moveAside(cannotUse)) {
+                fileIsWhole_ = false;
+            } else {
+                logProblem("store: %s %s; dropped them", path_.c_str(), cannotUse.c_str());
+            }
+        }
         takeLostKnownKeysFromBackup();
         // A file that this store wrote reads back to the very same text.
         std::string unused;
@@ -192,9 +210,17 @@ void UserDefault::load() {
         return;
     }
     const std::string damaged = saving_ == Saving::On && moveAside(problem) ? quarantined_ : path_;
-    values_ = previousSave("");
-    // What the damaged file still says is newer than the backup.
-    std::map<std::string, Value> recovered = recoverFrom(damaged);
+    bool backupWhole = false;
+    values_ = previousSave("", &backupWhole);
+    // What the damaged file still says is newer than the backup, but for a
+    // name it gives twice: which value is the game's cannot be told, and a
+    // whole backup's is taken.
+    std::set<std::string> repeated;
+    std::map<std::string, Value> recovered = recoverFrom(damaged, &repeated);
+    if (backupWhole) {
+        std::erase_if(recovered,
+                      [&](const auto& member) { return repeated.count(member.first) && values_.count(member.first); });
+    }
     if (!recovered.empty()) {
         logProblem("store: recovered from the damaged text of %s: %s", damaged.c_str(), namesOf(recovered).c_str());
     } else if (values_.empty()) {
@@ -204,17 +230,21 @@ void UserDefault::load() {
     for (auto& [key, value] : recovered) values_[key] = value;
 }
 
-std::map<std::string, UserDefault::Value> UserDefault::previousSave(const std::string& why) const {
+std::map<std::string, UserDefault::Value> UserDefault::previousSave(const std::string& why, bool* whole) const {
     const std::string backup = backupPath();
+    if (whole) *whole = false;
     if (!files::exists(backup)) {
         if (!why.empty()) logProblem("store: %s", why.c_str());
         return {};
     }
     const std::string prefix = why.empty() ? "store: " : "store: " + why + "; ";
     std::string problem;
-    if (auto whole = readWhole(backup, problem)) {
+    if (auto loaded = readWhole(backup, problem); loaded && loaded->broken.empty()) {
         logProblem("%sread the previous save from %s", prefix.c_str(), backup.c_str());
-        return std::move(whole->values);
+        if (whole) *whole = true;
+        return std::move(loaded->values);
+    } else if (loaded) {
+        problem = "holds values the game cannot use";
     }
     std::map<std::string, Value> recovered = recoverFrom(backup);
     logProblem("%sthe previous save %s %s; %s", prefix.c_str(), backup.c_str(), problem.c_str(),
@@ -225,7 +255,7 @@ std::map<std::string, UserDefault::Value> UserDefault::previousSave(const std::s
 
 void UserDefault::takeLostKnownKeysFromBackup() {
     const bool lost = std::any_of(knownKeys_.begin(), knownKeys_.end(),
-                                  [this](const std::string& key) { return !values_.count(key); });
+                                  [this](const auto& known) { return !values_.count(known.first); });
     // The store only ever gains keys: one the backup has and the file lacks was lost to damage.
     if (!lost || !files::exists(backupPath())) return;
     std::string problem;
@@ -280,10 +310,17 @@ std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& pat
     const char* key;
     json_t* value;
     json_object_foreach(root.get(), key, value) {
+        std::optional<Value> simple;
         if (json_is_boolean(value)) {
-            loaded.values[key] = json_is_true(value);
+            simple = json_is_true(value);
         } else if (auto number = integerOf(value, integersAsReals)) {
-            loaded.values[key] = *number;
+            simple = *number;
+        }
+        auto rule = knownKeys_.find(key);
+        if (rule != knownKeys_.end() && !(simple && rule->second.allows(*simple))) {
+            loaded.broken.push_back(key);
+        } else if (simple) {
+            loaded.values[key] = *simple;
         } else {
             loaded.dropped.push_back(key);
         }
@@ -291,10 +328,14 @@ std::optional<UserDefault::Loaded> UserDefault::readWhole(const std::string& pat
     return loaded;
 }
 
-std::map<std::string, UserDefault::Value> UserDefault::recoverFrom(const std::string& path) const {
+std::map<std::string, UserDefault::Value> UserDefault::recoverFrom(const std::string& path,
+                                                                   std::set<std::string>* repeated) const {
     std::string unused;
     std::unique_ptr<std::FILE, FileClose> file = openForReading(path, unused);
-    return file ? recoverMembers(file.get(), knownKeys_) : std::map<std::string, Value>{};
+    if (!file) return {};
+    Recovered found = recoverMembers(file.get(), knownKeys_);
+    if (repeated) *repeated = std::move(found.repeated);
+    return std::move(found.values);
 }
 
 bool UserDefault::moveAside(const std::string& problem) {

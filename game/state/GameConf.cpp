@@ -5,8 +5,12 @@
 #include "eng/Audio.h"
 #include "eng/UserDefault.h"
 
-const std::set<std::string>& GameConf::storedKeys() {
-    static const std::set<std::string> keys = {"key_sound", "key_music", "APP_RATE_STATUS", "FIRST_RUN"};
+const eng::UserDefault::KnownKeys& GameConf::storedKeys() {
+    using Rule = eng::UserDefault::KeyRule;
+    static const eng::UserDefault::KnownKeys keys = {{"key_sound", Rule::flag()},
+                                                     {"key_music", Rule::flag()},
+                                                     {"APP_RATE_STATUS", Rule::flag()},
+                                                     {"FIRST_RUN", Rule::flag()}};
     return keys;
 }
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "eng/UserDefault.h"
+
 class GameConf {
 public:
     static GameConf* sharedConfigurations();
@@ -19,7 +21,7 @@ public:
     void setAppRated();
     void synchronizeConfigurations();
     // Every key that the settings keep in the store.
-    static const std::set<std::string>& storedKeys();
+    static const eng::UserDefault::KnownKeys& storedKeys();
 
     static unsigned playEffectt(const char* name);
     static void stopEffect(unsigned id);

@@ -32,10 +32,16 @@ bool gReloadAtNextUse = false;
 
 }  // namespace
 
-const std::set<std::string>& GamePrefs::storedKeys() {
-    static const std::set<std::string> keys = [] {
-        std::set<std::string> k;
-        for (const auto& s : kStored) k.insert(s.key);
+const eng::UserDefault::KnownKeys& GamePrefs::storedKeys() {
+    using Rule = eng::UserDefault::KeyRule;
+    static const eng::UserDefault::KnownKeys keys = [] {
+        eng::UserDefault::KnownKeys k;
+        for (const auto& s : kStored) {
+            // Flags are booleans; the day, the counts and the choices are whole numbers from 0; the high score is never
+            // lowered.
+            const bool isNumber = std::holds_alternative<int GamePrefs::*>(s.field);
+            k[s.key] = !isNumber ? Rule::flag() : std::string(s.key) == "highScore" ? Rule::score() : Rule::count();
+        }
         return k;
     }();
     return keys;

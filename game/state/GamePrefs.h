@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "eng/UserDefault.h"
+
 class GamePrefs {
 public:
     static GamePrefs* instace();
@@ -19,7 +21,7 @@ public:
     void reloadStoredFields();
     int persistGamePrefs();
     // Every key that the record keeps in the store.
-    static const std::set<std::string>& storedKeys();
+    static const eng::UserDefault::KnownKeys& storedKeys();
 
     bool initDone = false;
     int dayNumber = 0;

@@ -26,7 +26,11 @@ class StoreRecoveryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::setLogSink([this](eng::LogLevel, const std::string& line) { log += line + "\n"; });
-        store().setKnownKeys({"init", "highScore", "key_sound", "DayNumber"});
+        using Rule = eng::UserDefault::KeyRule;
+        store().setKnownKeys({{"init", Rule::flag()},
+                              {"highScore", Rule::score()},
+                              {"key_sound", Rule::flag()},
+                              {"DayNumber", Rule::count()}});
     }
     void TearDown() override {
         store().setKnownKeys({});
@@ -134,8 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         Scan{"ValueCutByTheEnd", R"({"init": true, "highScore": 12)", {{"init", true}}},
         Scan{"LastOfTwoWins", R"({"highScore": 1, "highScore": 2, })", {{"highScore", 2}}},
         Scan{"WrongOrOutOfRangeValues",
-             R"({"highScore": 2147483648, "init": "yes", "DayNumber": 1.5, "key_sound": -0 ,)",
-             {{"key_sound", 0}}},
+             R"({"highScore": 2147483648, "init": "yes", "key_sound": 1, "DayNumber": -0 ,)",
+             {{"DayNumber", 0}}},
+        Scan{"HigherOfTwoHighScores", R"({"highScore": 5, "highScore": 2, })", {{"highScore", 5}}},
+        Scan{"ValuesOutsideTheirRulesAreLeft",
+             R"({"highScore": -1, "DayNumber": -3, "init": 1, "key_sound": true, )",
+             {{"key_sound", true}}},
+        Scan{"SecondObjectAfterTheFirst",
+             R"({"highScore": 3, "init": true}{"highScore": 42})",
+             {{"highScore", 42}, {"init", true}}},
         Scan{"UnknownNamesAreLeft", R"({"mine": true, "init": true,,})", {{"init", true}}},
         Scan{"OpeningBraceDamaged", R"(z"init": true, "highScore": 4, )", {{"init", true}, {"highScore", 4}}},
         Scan{"LostQuoteCostsOneLine",
@@ -216,6 +227,48 @@ TEST_P(OddPlaceTest, InTheBackupsPlaceTheDamagedTextIsStillRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, OddPlaceTest, ::testing::ValuesIn(kOddPlaces), CaseName());
+
+// A store that parses but holds what the record cannot (a value outside its
+// key's rule, a name twice, a second object) is damage: beside a whole backup
+// the backup's value is taken for those keys, the store's other values are
+// kept, and the backup stays whole through the next save.
+struct WrongValue {
+    const char* name;
+    std::string store;
+    Values expected;
+};
+void PrintTo(const WrongValue& c, std::ostream* os) { *os << c.name; }
+class WrongValueTest : public StoreRecoveryTest, public ::testing::WithParamInterface<WrongValue> {};
+
+TEST_P(WrongValueTest, BesideAWholeBackupTheBackupsValueIsTaken) {
+    writeTextFile(backup, R"({"highScore": 42, "init": true, "key_sound": false})");
+    writeTextFile(path, GetParam().store);
+    reopen();
+    EXPECT_EQ(store().values(), GetParam().expected);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(readTextFile(backup), R"({"highScore": 42, "init": true, "key_sound": false})");
+    reopen();
+    EXPECT_EQ(store().values(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, WrongValueTest,
+    ::testing::Values(WrongValue{"NegativeHighScore",
+                                 R"({"highScore": -1, "init": true, "key_sound": true})",
+                                 {{"highScore", 42}, {"init", true}, {"key_sound", true}}},
+                      WrongValue{"FlagWhereANumberBelongs",
+                                 R"({"highScore": true, "init": true, "key_sound": true})",
+                                 {{"highScore", 42}, {"init", true}, {"key_sound", true}}},
+                      WrongValue{"NumberWhereAFlagBelongs",
+                                 R"({"highScore": 50, "init": true, "key_sound": 1})",
+                                 {{"highScore", 50}, {"init", true}, {"key_sound", false}}},
+                      WrongValue{"DuplicateName",
+                                 R"({"highScore": 0, "highScore": 7, "init": true, "key_sound": true})",
+                                 {{"highScore", 42}, {"init", true}, {"key_sound", true}}},
+                      WrongValue{"SecondObject",
+                                 R"({"highScore": 0, "init": true, "key_sound": true}{"highScore": 1})",
+                                 {{"highScore", 42}, {"init", true}, {"key_sound", true}}}),
+    CaseName());
 
 // The backup damaged as well: both texts are read, the store's members first.
 TEST_F(StoreRecoveryTest, BothDamagedKeepWhatEitherStillSays) {

@@ -38,7 +38,13 @@ protected:
         eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
             if (level == eng::LogLevel::Problem) logLines.push_back(line);
         });
-        store().setKnownKeys({"init", "highScore", "FB", "DayNumber", "key_sound", "lives"});
+        using Rule = eng::UserDefault::KeyRule;
+        store().setKnownKeys({{"init", Rule::flag()},
+                              {"highScore", Rule::score()},
+                              {"FB", Rule::flag()},
+                              {"DayNumber", Rule::count()},
+                              {"key_sound", Rule::flag()},
+                              {"lives", Rule::range(0, 5)}});
     }
     void TearDown() override {
         store().setKnownKeys({});

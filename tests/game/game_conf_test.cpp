@@ -129,9 +129,13 @@ TEST_F(GameConfSoundTest, RatingStoresAllFourSettings) {
     EXPECT_FALSE(s.getBoolForKey("key_sound", true));
     EXPECT_TRUE(s.getBoolForKey("key_music"));
     EXPECT_TRUE(s.getBoolForKey("FIRST_RUN"));
-    std::set<std::string> written;
-    for (const auto& member : s.values()) written.insert(member.first);
-    EXPECT_EQ(written, GameConf::storedKeys());
+    std::set<std::string> written, known;
+    for (const auto& [key, value] : s.values()) {
+        written.insert(key);
+        EXPECT_TRUE(GameConf::storedKeys().count(key) && GameConf::storedKeys().at(key).allows(value)) << key;
+    }
+    for (const auto& [key, rule] : GameConf::storedKeys()) known.insert(key);
+    EXPECT_EQ(written, known);
 }
 
 }  // namespace

@@ -94,9 +94,13 @@ TEST(GamePrefsTest, PersistWritesEveryStoredFieldToDisk) {
     EXPECT_EQ(s.getIntegerForKey("highScore"), 7);
     EXPECT_FALSE(s.hasKey("score"));
     // The list the store recovers from a damaged file is exactly what is written.
-    std::set<std::string> written;
-    for (const auto& member : s.values()) written.insert(member.first);
-    EXPECT_EQ(written, GamePrefs::storedKeys());
+    std::set<std::string> written, known;
+    for (const auto& [key, value] : s.values()) {
+        written.insert(key);
+        EXPECT_TRUE(GamePrefs::storedKeys().count(key) && GamePrefs::storedKeys().at(key).allows(value)) << key;
+    }
+    for (const auto& [key, rule] : GamePrefs::storedKeys()) known.insert(key);
+    EXPECT_EQ(written, known);
 }
 
 TEST(GamePrefsTest, NegativeHighScoreLoadsAsZero) {

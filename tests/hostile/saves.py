@@ -41,15 +41,31 @@ def strict_json(raw):
     return value if isinstance(value, dict) else None
 
 
+def repeated_names(raw):
+    """The top-level names a parsable text gives more than once, each with all its values."""
+    seen = {}
+    try:
+        top = json.loads(raw.decode("utf-8"), object_pairs_hook=lambda items: items)
+    except (UnicodeDecodeError, ValueError, RecursionError):
+        return {}
+    if not isinstance(top, list):
+        return {}
+    for name, value in top:
+        seen.setdefault(name, []).append(value)
+    return {name: values for name, values in seen.items() if len(values) > 1}
+
+
 def same(a, b):
     return type(a) is type(b) and a == b
 
 
 def usable(value, like):
-    """Whether the game takes `value` for a member whose good value is `like`."""
+    """Whether the game takes `value` for a member whose good value is `like`: a
+    flag is a boolean, every number the game keeps (the day, counts, the high
+    score) a whole number from 0."""
     if isinstance(like, bool):
         return isinstance(value, bool)
-    return isinstance(value, int) and not isinstance(value, bool) and -2**31 <= value < 2**31
+    return isinstance(value, int) and not isinstance(value, bool) and 0 <= value < 2**31
 
 
 class Good:
@@ -112,20 +128,29 @@ def expectation(good, damaged_store, store_keys, damaged_backup=None, backup_key
     def side(text, keys, values):
         parsed = strict_json(text) if text is not None else None
         if parsed is None:
-            return {k: values[k] for k in (keys or ())}, False
+            return {k: values[k] for k in (keys or ())}, False, set()
+        repeated = repeated_names(text)
         taken = {}
         for k, v in parsed.items():
-            if k in values and usable(v, values[k]):
+            if k in repeated:
+                # A name given twice: the last usable value, the higher for the high score.
+                good_ones = [x for x in repeated[k] if k in values and usable(x, values[k])]
+                if good_ones:
+                    taken[k] = max(good_ones) if k == "highScore" else good_ones[-1]
+            elif k in values and usable(v, values[k]):
                 taken[k] = v
-            elif k in values and usable(v, 0 if isinstance(values[k], bool) else True):
-                taken[k] = ANY  # the other simple type: the store keeps it, the game reads its default
-        return taken, True
+        return taken, True, set(repeated)
 
-    store_side, store_whole = side(damaged_store, store_keys, good.store)
-    backup_side, _ = side(good.backup_text if damaged_backup is None else damaged_backup, backup_keys, good.backup)
+    store_side, store_whole, store_repeated = side(damaged_store, store_keys, good.store)
+    backup_side, backup_whole, _ = side(good.backup_text if damaged_backup is None else damaged_backup, backup_keys,
+                                        good.backup)
+    # A store with a name twice, or a value outside its rule, is damage: a whole backup's value wins there.
+    backup_whole = backup_whole and (damaged_backup is None or strict_json(damaged_backup) is not None)
     expected = {}
     for key in good.store:
-        if key in store_side:
+        if key in store_repeated and backup_whole and key in backup_side:
+            expected[key] = [backup_side[key]]
+        elif key in store_side:
             expected[key] = [store_side[key]]
         elif store_whole or damaged_store is None:
             expected[key] = [backup_side[key]] if key in backup_side else ANY
@@ -136,8 +161,6 @@ def expectation(good, damaged_store, store_keys, damaged_backup=None, backup_key
                 expected[key] = ANY
         if isinstance(expected[key], list) and ANY in expected[key]:
             expected[key] = ANY
-    if expected.get("highScore") not in (ANY,) and any(v < 0 for v in expected["highScore"]):
-        expected["highScore"] = [0]  # a negative high score reads as none
     # The game's first launch sets these afresh (the high score stays).
     for flag, keys in FIRST_LAUNCH_KEYS.items():
         if expected.get(flag) != [True]:
@@ -362,10 +385,15 @@ def duplicates(good):
     text = good.store_text.rstrip().rstrip(b"}")
     for name, extra in {"highScore twice, lower last": b',\n  "highScore": 12\n}\n',
                         "highScore twice, higher last": b',\n  "highScore": 90\n}\n',
-                        "highScore twice, the last of the wrong type": b',\n  "highScore": "x"\n}\n'}.items():
+                        "highScore twice, the last of the wrong type": b',\n  "highScore": "x"\n}\n',
+                        "key_sound twice": b',\n  "key_sound": true\n}\n'}.items():
         damaged = text + extra
         yield Case(name, lambda d, t=damaged: write(os.path.join(d, "store.json"), t),
                    expectation(good, damaged, set(good.store), damaged_backup=b"", backup_keys=set()))
+        yield Case(name + ", backup whole",
+                   lambda d, t=damaged: (write(os.path.join(d, "store.json"), t),
+                                         write(os.path.join(d, "store.json.bak"), good.backup_text)),
+                   expectation(good, damaged, set(good.store)))
 
 
 def sizes(good):

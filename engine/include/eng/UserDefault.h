@@ -18,6 +18,7 @@
 // log, one line each; failed saves (a full disk) are said once, then at most
 // once a minute while they last, and once when saving works again. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
+#include <climits>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -32,6 +33,21 @@ namespace eng {
 class UserDefault {
 public:
     using Value = std::variant<bool, int>;
+    // What a known key may hold, as the game uses it: a flag (a boolean), or
+    // a whole number within [lowest, highest]. A value outside its rule is
+    // damage. A key never lowered (the high score) keeps the higher of two
+    // values met at once (a name found twice, an edit from outside).
+    struct KeyRule {
+        bool isFlag = false;
+        int lowest = 0, highest = INT_MAX;
+        bool neverLowered = false;
+        static KeyRule flag() { return {true}; }
+        static KeyRule count() { return {}; }
+        static KeyRule score() { return {false, 0, INT_MAX, true}; }
+        static KeyRule range(int lowest, int highest) { return {false, lowest, highest}; }
+        bool allows(const Value& value) const;
+    };
+    using KnownKeys = std::map<std::string, KeyRule>;
     // A file larger than this is not loaded; members other than the known
     // keys are kept only while the store's text stays within it.
     static constexpr std::size_t kLargestFile = 1 << 20;
@@ -41,7 +57,7 @@ public:
 
     // The keys the program reads and writes: what recovery looks for in a
     // damaged file, and what a store grown too large keeps. Set before the file.
-    void setKnownKeys(std::set<std::string> keys) { knownKeys_ = std::move(keys); }
+    void setKnownKeys(KnownKeys keys) { knownKeys_ = std::move(keys); }
     // Loads the store from this file (created at the first flush, mode 0600).
     // With Saving::Off the file is only read: nothing is moved, removed or
     // written, and flush() fails without a word (the caller said so once).
@@ -75,22 +91,26 @@ public:
 
 private:
     UserDefault() = default;
-    // A whole, readable store file's members and text, and the names of the
-    // members dropped as not a boolean or an integer in range.
+    // A whole, readable store file's members and text, the names of the
+    // members dropped as not a boolean or an integer in range, and the known
+    // keys whose values their rules refuse.
     struct Loaded {
         std::map<std::string, Value> values;
         std::string text;
         std::vector<std::string> dropped;
+        std::vector<std::string> broken;
     };
     void load();
     // `unreadable` (when given) tells a file that could not be read (EACCES, EIO) from a damaged one.
     std::optional<Loaded> readWhole(const std::string& path, std::string& problem, bool* unreadable = nullptr) const;
     // The backup's members, read whole or recovered from its text; says `why`
     // and where they came from ({} when there is no backup).
-    std::map<std::string, Value> previousSave(const std::string& why) const;
+    // `whole` (when given) tells whether the backup was read whole.
+    std::map<std::string, Value> previousSave(const std::string& why, bool* whole = nullptr) const;
     // The known keys that a whole file lacks (a damaged name or value), from the backup.
     void takeLostKnownKeysFromBackup();
-    std::map<std::string, Value> recoverFrom(const std::string& path) const;
+    // The known keys' values in the text; `repeated` (when given) gets the names found twice.
+    std::map<std::string, Value> recoverFrom(const std::string& path, std::set<std::string>* repeated = nullptr) const;
     bool moveAside(const std::string& problem);
     std::optional<std::string> serialize(std::string& error);
     bool writeFile(std::string& error);
@@ -113,7 +133,7 @@ private:
 
     std::string path_;
     Saving saving_ = Saving::On;
-    std::set<std::string> knownKeys_;
+    KnownKeys knownKeys_;
     std::function<bool()> maySave_;
     std::map<std::string, Value> values_;
     std::string quarantined_;
