@@ -96,22 +96,25 @@ std::string filledIn(std::string_view pattern, const std::vector<std::string>& v
             text += pattern[i];
             continue;
         }
+        if (pattern[i + 1] == '%') {
+            text += '%';
+            ++i;
+            continue;
+        }
         std::size_t at = i + 1;
         std::size_t index = next;
-        if (pattern[at] >= '1' && pattern[at] <= '9' && at + 1 < pattern.size() && pattern[at + 1] == '$') {
+        const bool numbered = at + 1 < pattern.size() && pattern[at] >= '1' && pattern[at] <= '9' &&
+                              pattern[at + 1] == '$';
+        if (numbered) {
             index = std::size_t(pattern[at] - '1');
             at += 2;
-        } else if (pattern[at] == 's' || pattern[at] == 'd') {
-            ++next;
         }
         if (at < pattern.size() && (pattern[at] == 's' || pattern[at] == 'd')) {
+            if (!numbered) ++next;
             if (index < values.size()) text += values[index];
             i = at;
-        } else if (pattern[at] == '%') {
-            text += '%';
-            i = at;
         } else {
-            text += '%';
+            text += '%';  // not a place: kept as written
         }
     }
     return text;

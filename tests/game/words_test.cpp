@@ -197,6 +197,8 @@ TEST(FilledIn, PutsEachValueInItsPlace) {
         {"%s and %s", {"a"}, "a and "},  // a missing value leaves its place empty
         {"%x stays, and so does the last %", {}, "%x stays, and so does the last %"},
         {"%9$s", {"a"}, ""},
+        {"cut short: %1$", {"a"}, "cut short: %1$"},
+        {"%1$s, %s and %2$d", {"a", "b"}, "a, a and b"},
     };
     for (const auto& [pattern, values, expected] : cases) EXPECT_EQ(words::filledIn(pattern, values), expected);
 }
