@@ -2,8 +2,9 @@
 # sw.js.in) and the page's pictures (web-*.png) from PICTURES beside the program already in
 # SITE, then the service worker listing every file, with a cache version
 # made from all their contents.
-#   cmake -DPAGE=DIR -DPICTURES=DIR -DSITE=DIR -P MakeSite.cmake
-foreach(folder PAGE PICTURES SITE)
+# LANGUAGE_PICTURES holds a folder of pictures for each language (de/, fr/...).
+#   cmake -DPAGE=DIR -DPICTURES=DIR -DLANGUAGE_PICTURES=DIR -DSITE=DIR -P MakeSite.cmake
+foreach(folder PAGE PICTURES LANGUAGE_PICTURES SITE)
   if(NOT IS_DIRECTORY "${${folder}}")
     message(FATAL_ERROR "MakeSite: ${folder} (${${folder}}) is not a folder")
   endif()
@@ -14,7 +15,41 @@ list(FILTER page_files EXCLUDE REGEX "/sw\\.js\\.in$")
 file(GLOB pictures "${PICTURES}/web-*.png")
 file(COPY ${page_files} ${pictures} DESTINATION "${SITE}")
 
-file(GLOB site_files RELATIVE "${SITE}" "${SITE}/*")
+# Each language's own pictures in a folder named after their contents, so that
+# the worker's copies of a language's pictures last as long as they do, and
+# languages.js listing them for the page, which fetches only its language's.
+file(GLOB LANGUAGES LIST_DIRECTORIES true RELATIVE "${LANGUAGE_PICTURES}" "${LANGUAGE_PICTURES}/*")
+list(FILTER LANGUAGES EXCLUDE REGEX "\\.stamp$")
+list(SORT LANGUAGES)
+set(contents "")
+foreach(lang IN LISTS LANGUAGES)
+  file(GLOB own RELATIVE "${LANGUAGE_PICTURES}/${lang}" "${LANGUAGE_PICTURES}/${lang}/*.png")
+  list(SORT own)
+  foreach(name IN LISTS own)
+    file(SHA256 "${LANGUAGE_PICTURES}/${lang}/${name}" hash)
+    string(APPEND contents "${lang}/${name} ${hash}\n")
+  endforeach()
+endforeach()
+string(SHA256 pictures_version "${contents}")
+string(SUBSTRING "${pictures_version}" 0 16 PICTURES_VERSION)
+file(GLOB old_pictures LIST_DIRECTORIES true "${SITE}/pictures-*")
+if(old_pictures)
+  file(REMOVE_RECURSE ${old_pictures})
+endif()
+set(listed_languages "  en: []")
+foreach(lang IN LISTS LANGUAGES)
+  file(COPY "${LANGUAGE_PICTURES}/${lang}" DESTINATION "${SITE}/pictures-${PICTURES_VERSION}")
+  file(GLOB own RELATIVE "${LANGUAGE_PICTURES}/${lang}" "${LANGUAGE_PICTURES}/${lang}/*.png")
+  list(SORT own)
+  list(TRANSFORM own REPLACE "(.+)" "'pictures-${PICTURES_VERSION}/${lang}/\\1'")
+  list(JOIN own ", " own_list)
+  string(APPEND listed_languages ",\n  ${lang}: [${own_list}]")
+endforeach()
+file(WRITE "${SITE}/languages.js"
+  "// Made by MakeSite.cmake: each language the game speaks, with its own pictures.\n"
+  "self.loorushLanguagePictures = {\n${listed_languages}\n};\n")
+
+file(GLOB site_files LIST_DIRECTORIES false RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM site_files sw.js)
 list(SORT site_files)
 set(contents "")

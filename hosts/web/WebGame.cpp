@@ -23,6 +23,7 @@ void WebGame::start() {
     setup.handStarted = webhost::handListener();
     setup.hostMessages = webhost::receive;
     setup.pace = webhost::askedPace();
+    setup.language = webhost::askedLanguage();  // the page chose it and fetched its pictures
     GameHost::start(std::move(setup));
 }
 

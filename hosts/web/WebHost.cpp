@@ -16,6 +16,7 @@ EM_JS(void, pageKeepStore, (), { Module.loorushStorage.keep(); });
 EM_JS(void, pageShowGoodbye, (), { Module.loorushPage.goodbye(); });
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
 EM_JS(void, pagePace, (char* out, int size), { stringToUTF8(Module.loorushPage.paceName(), out, size); });
+EM_JS(void, pageLanguage, (char* out, int size), { stringToUTF8(Module.loorushPage.languageCode(), out, size); });
 EM_JS(void, consoleLog, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, consoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
@@ -58,6 +59,12 @@ std::string askedPace() {
     char name[16] = "";
     pagePace(name, sizeof name);
     return name;
+}
+
+std::string askedLanguage() {
+    char code[16] = "";
+    pageLanguage(code, sizeof code);
+    return code;
 }
 
 eng::LogSink logSink() {

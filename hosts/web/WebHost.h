@@ -36,6 +36,11 @@ std::function<void(const GameHost::HandStart&)> handListener();
 // when none was ever asked for.
 std::string askedPace();
 
+// The language the page chose before the game started, whose own pictures it
+// fetched: "?lang=CODE" in its address, else the browser's first language the
+// game speaks (navigator.languages), else "en".
+std::string askedLanguage();
+
 // Problems to the console as errors ("loorush: ..."); with "?trace", the
 // other lines too ("loorush log: ...").
 eng::LogSink logSink();

@@ -11,14 +11,16 @@ export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor:
 export const TABLET = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 // A persistent context in a fresh profile folder (service workers and
-// IndexedDB need one); close() also removes the folder.
+// IndexedDB need one); close() also removes the folder. The browser speaks
+// English unless the device says otherwise (locale: 'de-DE'), whatever the
+// machine's own language.
 export async function launch(device) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'loorush-chromium-'));
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, headless: true, args, ...device,
+    executablePath: CHROMIUM, headless: true, args, locale: 'en-US', ...device,
   });
   // Nothing leaves this machine: links the game opens stop at their request.
   await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort('blockedbyclient'));

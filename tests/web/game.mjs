@@ -129,13 +129,14 @@ export async function rubHands(game, seconds) {
   await touch(game, 'touchEnd', []);
 }
 
-// The desktop program's own picture of a moment: `script` lines before a shot.
-export function desktopShot(script) {
+// The desktop program's own picture of a moment: `script` lines before a shot,
+// in English or the language of `args` (['--lang', 'tr']).
+export function desktopShot(script, args = []) {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'loorush-shot-'));
   const shot = path.join(folder, 'shot.png');
   const scriptFile = path.join(folder, 'script.txt');
   writeFileSync(scriptFile, `${script}\nshot ${shot}\n`);
-  execFileSync(DESKTOP, ['--headless', '--script', scriptFile, '--data-dir', path.join(folder, 'data')],
+  execFileSync(DESKTOP, ['--headless', '--script', scriptFile, '--data-dir', path.join(folder, 'data'), ...args],
                { stdio: ['ignore', 'ignore', 'inherit'] });
   return readFileSync(shot);
 }

@@ -9,6 +9,7 @@
   var goodbye = document.getElementById('goodbye');
   var portrait = window.matchMedia('(orientation: portrait)');
   var running = false;
+  var chosenLanguage = null;
 
   // The data packager reports "Downloading data... (loaded/total)".
   function showStatus(text) {
@@ -63,6 +64,37 @@
           // No storage (a private window): the address alone decides.
         }
         return asked || '';
+      },
+      // The language of this visit: "?lang=CODE" where the game speaks it, else
+      // the browser's first language it speaks ("de-AT" is German, any
+      // Portuguese Brazilian Portuguese), else English. The codes are those of
+      // languages.js, which the build writes with each language's pictures.
+      languageCode: function () {
+        if (chosenLanguage) return chosenLanguage;
+        chosenLanguage = this.chooseLanguage();
+        return chosenLanguage;
+      },
+      chooseLanguage: function () {
+        var shipped = window.loorushLanguagePictures || { en: [] };
+        var asked = new URLSearchParams(location.search).get('lang');
+        if (asked !== null && !(asked in shipped)) console.warn('Loo Rush does not speak "' + asked + '"');
+        var wanted = [asked].concat(navigator.languages || [navigator.language]);
+        for (var i = 0; i < wanted.length; ++i) {
+          if (!wanted[i]) continue;
+          if (wanted[i] === asked && asked in shipped) return asked;
+          var language = String(wanted[i]).split(/[-_.@]/)[0].toLowerCase();
+          if (language === 'pt') language = 'pt_BR';
+          if (language in shipped) return language;
+        }
+        return 'en';
+      },
+      // The service worker keeps the language's pictures for the next start
+      // offline (they arrive before it controls a first visit's page).
+      keepOffline: function (files) {
+        if (!('serviceWorker' in navigator)) return;
+        navigator.serviceWorker.ready.then(function (registration) {
+          if (registration.active) registration.active.postMessage({ keep: files });
+        }).catch(function () {});
       },
       // In a new tab: the game's own tab never navigates away.
       openLink: function (url) { window.open(url, '_blank', 'noopener,noreferrer'); },
