@@ -150,6 +150,9 @@ void UserDefault::setFilePath(std::string path, Saving saving) {
     fileIsWhole_ = false;
     lastSaveFailed_ = false;
     saved_.reset();
+    knownStamp_.reset();
+    outsideBest_.clear();
+    outsideEditSaid_ = false;
     load();
 }
 
@@ -182,6 +185,7 @@ void UserDefault::load() {
         }
         values_ = std::move(loaded->values);
         fileIsWhole_ = true;
+        knownStamp_ = stampOf(path_);
         if (!loaded->broken.empty()) {
             std::string names;
             for (const std::string& key : loaded->broken) names += (names.empty() ? "" : ", ") + key;
@@ -429,7 +433,8 @@ bool UserDefault::writeFile(std::string& error) {
     keepBackup();
     if (!files::replaceFile(path_, *text, error)) return false;
     fileIsWhole_ = true;
-    if (auto stamp = stampOf(path_)) {
+    knownStamp_ = stampOf(path_);
+    if (auto stamp = knownStamp_) {
         saved_ = Saved{std::move(*text), *stamp};
     } else {
         saved_.reset();
@@ -447,11 +452,44 @@ bool UserDefault::flush() {
         saving_ = Saving::Off;
         return false;
     }
+    takeOutsideEdit();
     std::string error;
     const bool failed = !writeFile(error);
     sayHowTheSaveWent(failed, error);
     lastSaveFailed_ = failed;
     return !failed;
+}
+
+void UserDefault::takeOutsideEdit() {
+    const std::optional<FileStamp> now = stampOf(path_);
+    if (knownStamp_ && now && *now != *knownStamp_) {
+        std::string problem;
+        std::optional<Loaded> edited = readWhole(path_, problem);
+        if (edited && edited->broken.empty()) {
+            for (const auto& [key, rule] : knownKeys_) {
+                auto theirs = edited->values.find(key);
+                if (rule.neverLowered && theirs != edited->values.end()) {
+                    outsideBest_[key] = std::max(outsideBest_[key], std::get<int>(theirs->second));
+                }
+            }
+            fileIsWhole_ = true;  // the edit becomes the backup
+        } else if (saving_ == Saving::On && files::isRegularFile(path_) && moveAside(problem)) {
+            fileIsWhole_ = false;  // a damaged edit is kept aside, never made the backup
+        }
+        if (!outsideEditSaid_) {
+            logProblem(
+                "store: %s was changed by another program since the game read it; kept the higher high "
+                "score and this run's other values",
+                path_.c_str());
+            outsideEditSaid_ = true;
+        }
+    }
+    for (const auto& [key, best] : outsideBest_) {
+        auto ours = values_.find(key);
+        if (ours == values_.end() || !std::holds_alternative<int>(ours->second) || std::get<int>(ours->second) < best) {
+            values_[key] = best;
+        }
+    }
 }
 
 // A full disk fails every save while it lasts: said when it starts, then at
@@ -479,6 +517,9 @@ void UserDefault::clear() {
     values_.clear();
     lastSaveFailed_ = false;
     saved_.reset();
+    knownStamp_.reset();
+    outsideBest_.clear();
+    outsideEditSaid_ = false;
     quarantined_.clear();
     flushes_ = 0;
 }

@@ -190,6 +190,37 @@ TEST_F(StoreTest, FullDiskIsSaidOnceAMinuteAndWhenItIsOver) {
     EXPECT_EQ(logLines[2], "store: saved again to " + path);
 }
 
+// Another program (a second copy on another folder's lock, a person with an
+// editor) changed the file: the next save keeps its higher high score and
+// this run's other values, the edit becomes the backup, and it is said once.
+TEST_F(StoreTest, EditFromOutsideKeepsTheHigherHighScoreAndIsSaidOnce) {
+    reopen();
+    store().setIntegerForKey("highScore", 5);
+    store().setBoolForKey("key_sound", false);
+    ASSERT_TRUE(store().flush());
+    const auto editFromOutside = [&](const std::string& text) {
+        writeFile(path + ".edit", text);
+        fs::rename(path + ".edit", path);
+    };
+    editFromOutside(R"({"highScore": 9, "key_sound": true, "DayNumber": 4})");
+    store().setIntegerForKey("highScore", 6);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(storeMembers(readTextFile(path)),
+              (std::map<std::string, std::string>{{"highScore", "9"}, {"key_sound", "false"}}));
+    EXPECT_EQ(readTextFile(path + ".bak"), R"({"highScore": 9, "key_sound": true, "DayNumber": 4})");
+    // The game's record, still at its own best, does not lower it at a later save.
+    store().setIntegerForKey("highScore", 7);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(storeMembers(readTextFile(path))["highScore"], "9");
+    // A lower high score from outside changes nothing; nothing more is said.
+    editFromOutside(R"({"highScore": 2})");
+    store().setBoolForKey("init", true);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(storeMembers(readTextFile(path))["highScore"], "9");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_THAT(logLines[0], ::testing::HasSubstr(path + " was changed by another program"));
+}
+
 TEST_F(StoreTest, FlushWithoutAFileFailsAndSaysSo) {
     store().setFilePath("");
     store().setBoolForKey("init", true);

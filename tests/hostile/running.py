@@ -3,9 +3,11 @@ moments of a headless run (each must end it cleanly: exit 128 + n, the log's
 last line "stopped by" the signal and every line whole, the store whole; a
 signal before the game set anything up may end it at once, but then no log
 was made), the lock lost while the game runs (taken again where it was
-deleted; where another copy holds it, nothing more saved), thousands of saves on a full disk (said at most once a minute),
+deleted; where another copy holds it, nothing more saved), the store edited
+from outside (its higher high score kept), thousands of saves on a full disk (said at most once a minute),
 and the script and start-up edges: a wait of more than an hour,
 LOORUSH_ASSETS naming a file, two downs and one up (a lost up)."""
+import json
 import os
 import random
 import shutil
@@ -168,6 +170,53 @@ def lost_lock(programs, how):
     return problems
 
 
+def outside_edit(programs):
+    """The store edited from outside while the game saves every few frames: its
+    higher high score must survive the game's next saves, said once."""
+    folder = scratch("edit")
+    data = os.path.join(folder, "data")
+    store = os.path.join(data, "store.json")
+    script = os.path.join(folder, "toggles.txt")
+    with open(script, "w") as f:
+        f.write("wait 0.5\n" + "down 850 680\nup 850 680\nwait 10\n" * 20000)
+    err_path = os.path.join(folder, "stderr")
+    problems = []
+    with open(err_path, "wb") as err:
+        game = subprocess.Popen([programs.loorush, "--headless", "--script", script, "--data-dir", data],
+                                env=quiet_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
+    said = lambda: open(err_path, errors="replace").read()
+    message = "was changed by another program"
+    try:
+        if not wait_until(lambda: store_members(store) is not None):
+            return [f"the game never saved: {said()[-300:]!r}"]
+        # An edit that lands while a save is under way (between its check and its rename) is
+        # replaced by it unseen: the edit is made again until one lands between saves.
+        for _ in range(20):
+            edited = dict(store_members(store) or {}, highScore=500)
+            with open(store + ".edit", "w") as f:
+                json.dump(edited, f)
+            os.rename(store + ".edit", store)
+            if wait_until(lambda: message in said(), 5):
+                break
+        else:
+            problems.append(f"no edit was ever noticed: {said()[-300:]!r}")
+        # Saves after the one that noticed it (the sound switch keeps changing) keep it too.
+        sound = (store_members(store) or {}).get("key_sound")
+        wait_until(lambda: (store_members(store) or {}).get("key_sound") not in (None, sound))
+        if (store_members(store) or {}).get("highScore") != 500:
+            problems.append(f"the edit's high score 500 was lost: {store_members(store)}")
+        game.send_signal(signal.SIGTERM)
+        game.wait(timeout=60)
+        if said().count(message) != 1:
+            problems.append(f"said {said().count(message)} times")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+    return problems
+
+
 def edges(programs):
     """(name, problems) for the script and start-up edges."""
     folder = scratch("edges")
@@ -214,6 +263,10 @@ def hostile(programs, findings, smoke, pool):
     for how in ("lock file deleted", "data folder deleted", "taken by another copy"):
         problems = lost_lock(programs, how)
         findings.case("running", f"the running game's lock {how}", not problems, "; ".join(problems))
+    if not smoke:  # it waits on the game's saves, which take their time on a slow disk
+        problems = outside_edit(programs)
+        findings.case("running", "the store edited from outside while the game saves", not problems,
+                      "; ".join(problems))
     saves = 500 if smoke else 20000
     problems, said = full_disk(programs, saves)
     findings.case("running", f"{saves} saves on a full disk", not problems, "; ".join(problems))

@@ -16,7 +16,10 @@
 // fifo in the file's place) is left alone, the backup is read, and flush()
 // refuses to write over it: the game plays without saving, said once. Problems go to the engine's
 // log, one line each; failed saves (a full disk) are said once, then at most
-// once a minute while they last, and once when saving works again. A flush that would write the very text the file
+// once a minute while they last, and once when saving works again. A file
+// changed on disk by someone else since it was read is noticed at the next
+// save: its higher value of a key never lowered (the high score) is kept,
+// this run's other values win, the edit becomes the backup; said once. A flush that would write the very text the file
 // already holds (and that nothing else has replaced since) leaves it alone.
 #include <climits>
 #include <cstddef>
@@ -116,6 +119,7 @@ private:
     bool writeFile(std::string& error);
     void keepBackup();
     void sayHowTheSaveWent(bool failed, const std::string& error);
+    void takeOutsideEdit();
     bool fileHoldsTheStore();
 
     // Which file is at the path: a replaced or edited file differs.
@@ -144,6 +148,11 @@ private:
     std::size_t failuresUnsaid_ = 0;  // failed saves since that line
     std::size_t flushes_ = 0;
     std::optional<Saved> saved_;
+    // The file's stamp when this store last read or wrote it whole: another differs.
+    std::optional<FileStamp> knownStamp_;
+    // What an outside edit gave the keys never lowered; later saves keep at least that.
+    std::map<std::string, int> outsideBest_;
+    bool outsideEditSaid_ = false;
 };
 
 }  // namespace eng
