@@ -5,6 +5,7 @@
 #   Python: N_("...") in tools/assets/art
 #   the menu entry's Name, GenericName, Comment, Keywords and action names, and
 #   the AppStream metadata's name, summary and description (packaging/)
+#   the web manifest's description (hosts/web/site/manifest.webmanifest)
 # usage: po/template.sh OUT.pot
 set -euo pipefail
 out=${1:?usage: template.sh OUT.pot}
@@ -19,3 +20,8 @@ xgettext "${common[@]}" --join-existing --language=Python --keyword=N_ -o "$out"
 xgettext "${common[@]}" --join-existing --language=Desktop -o "$out" packaging/loorush.desktop.in
 xgettext "${common[@]}" --join-existing --its=/usr/share/gettext/its/metainfo.its -o "$out" \
   packaging/loorush.metainfo.xml.in
+# xgettext reads no JSON: the manifest's description is added as an entry of its own.
+manifest=hosts/web/site/manifest.webmanifest
+description=$(sed -n 's/^ *"description": "\(.*\)",$/\1/p' "$manifest")
+[ -n "$description" ] || { echo "template.sh: no description in $manifest" >&2; exit 1; }
+printf '#: %s\nmsgid "%s"\nmsgstr ""\n' "$manifest" "$description" | msgcat --use-first -o "$out" "$out" -

@@ -2,9 +2,10 @@
 # sw.js.in) and the page's pictures (web-*.png) from PICTURES beside the program already in
 # SITE, then the service worker listing every file, with a cache version
 # made from all their contents.
-# LANGUAGE_PICTURES holds a folder of pictures for each language (de/, fr/...).
-#   cmake -DPAGE=DIR -DPICTURES=DIR -DLANGUAGE_PICTURES=DIR -DSITE=DIR -P MakeSite.cmake
-foreach(folder PAGE PICTURES LANGUAGE_PICTURES SITE)
+# LANGUAGE_PICTURES holds a folder of pictures for each language (de/, fr/...),
+# and PO_DIR each language's catalogue, whose words make its own manifest.
+#   cmake -DPAGE=DIR -DPICTURES=DIR -DLANGUAGE_PICTURES=DIR -DPO_DIR=DIR -DSITE=DIR -P MakeSite.cmake
+foreach(folder PAGE PICTURES LANGUAGE_PICTURES PO_DIR SITE)
   if(NOT IS_DIRECTORY "${${folder}}")
     message(FATAL_ERROR "MakeSite: ${folder} (${${folder}}) is not a folder")
   endif()
@@ -48,6 +49,37 @@ endforeach()
 file(WRITE "${SITE}/languages.js"
   "// Made by MakeSite.cmake: each language the game speaks, with its own pictures.\n"
   "self.loorushLanguagePictures = {\n${listed_languages}\n};\n")
+
+# A manifest for each language, manifest.LANG.webmanifest, with its catalogue's
+# description (the English one where the catalogue has none); the page links
+# the one of its language.
+file(READ "${PAGE}/manifest.webmanifest" manifest)
+if(NOT manifest MATCHES "\"description\": \"([^\"]*)\"")
+  message(FATAL_ERROR "MakeSite: ${PAGE}/manifest.webmanifest has no description")
+endif()
+set(english "${CMAKE_MATCH_1}")
+file(GLOB old_manifests "${SITE}/manifest.*.webmanifest")
+if(old_manifests)
+  file(REMOVE ${old_manifests})
+endif()
+foreach(lang IN LISTS LANGUAGES)
+  execute_process(COMMAND msggrep --no-wrap --msgid --fixed-strings -e "${english}" "${PO_DIR}/${lang}.po"
+                  OUTPUT_VARIABLE found COMMAND_ERROR_IS_FATAL ANY)
+  string(FIND "${found}" "msgid \"${english}\"" at)
+  set(translated "")
+  if(at GREATER -1)
+    string(SUBSTRING "${found}" ${at} -1 found)
+    if(found MATCHES "\nmsgstr \"([^\n]*)\"")
+      set(translated "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  if(translated STREQUAL "")
+    message(WARNING "${PO_DIR}/${lang}.po has no words for the manifest's description; it stays English")
+    set(translated "${english}")
+  endif()
+  string(REPLACE "\"description\": \"${english}\"" "\"description\": \"${translated}\"" own "${manifest}")
+  file(WRITE "${SITE}/manifest.${lang}.webmanifest" "${own}")
+endforeach()
 
 file(GLOB site_files LIST_DIRECTORIES false RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM site_files sw.js)

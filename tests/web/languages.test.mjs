@@ -1,7 +1,7 @@
 // The browser version in the language of its address (?lang=) or of the
 // browser: the grown-ups' gate as the desktop program draws it in that
 // language and asking in its words, only that language's own pictures
-// downloaded, and those kept for an offline start.
+// downloaded, those kept for an offline start, and the manifest in that language.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { TABLET } from './browser.mjs';
@@ -103,9 +103,25 @@ function foldersOf(pictures) {
   return [...new Set(pictures.map((name) => name.split('/').slice(-2, -1)[0]))];
 }
 
+// The manifest the page links, and the English one, as the browser reads them.
+async function manifests(game) {
+  return game.page.evaluate(async () => {
+    const read = async (href) => (await fetch(href)).json();
+    const link = document.querySelector('link[rel="manifest"]').getAttribute('href');
+    return { link, own: await read(link), english: await read('manifest.webmanifest'),
+             lang: document.documentElement.lang };
+  });
+}
+
 test('?lang=tr plays in Turkish and downloads only the Turkish pictures', () => visit('&lang=tr', null, async (game) => {
   await assertGateIn(game, 'tr');
   assert.deepEqual(foldersOf(game.pictures), ['tr']);
+  // Installed from here, it is described in Turkish; all else is the English manifest's.
+  const { link, own, english, lang } = await manifests(game);
+  assert.equal(link, 'manifest.tr.webmanifest');
+  assert.equal(lang, 'tr');
+  assert.equal(own.description, 'Küçük çocuklar için tuvalet hijyeni üzerine hızlı mini oyunlar.');
+  assert.deepEqual({ ...own, description: english.description }, english);
 }));
 
 test('a German browser plays in German', () => visit('', 'de-DE', async (game) => {
@@ -118,6 +134,7 @@ test('an unknown ?lang plays in the browser\'s own language and says so', () => 
   await assertGateIn(game, 'en');
   assert.deepEqual(game.pictures, []);
   assert.ok(game.console.some((line) => line.text === 'Loo Rush does not speak "xx"'));
+  assert.equal((await manifests(game)).link, 'manifest.webmanifest');
 }));
 
 test('a German first visit starts again offline in German', async () => {

@@ -109,6 +109,13 @@
     },
   };
 
+  // The page in its language: its own manifest (name and description) for installing.
+  (function () {
+    var code = window.Module.loorushPage.languageCode();
+    document.documentElement.lang = code.replace('_', '-');
+    if (code !== 'en') document.querySelector('link[rel="manifest"]').href = 'manifest.' + code + '.webmanifest';
+  })();
+
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
   document.addEventListener('visibilitychange', reportBackground);
   portrait.addEventListener('change', reportBackground);
