@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "WebHost.h"
+#include "eng/Log.h"
+#include "eng/TextureCache.h"
 #include "eng/UserDefault.h"
 
 namespace {
@@ -68,6 +70,12 @@ void BrowserLoop::frame() {
     }
     if (steps > 0 && !contextLost_) {
         window_->followPictureScale();
+        // The double-size set is downloaded only once it is drawn; the
+        // single-size pictures show meanwhile.
+        if (!doubleSizeAsked_ && eng::TextureCache::instance().pictureScale() == 2) {
+            doubleSizeAsked_ = true;
+            webhost::fetchDoubleSizePictures(eng::TextureCache::instance().searchPath() + "/2x");
+        }
         director.draw(window_->renderer());
         drawn_ = true;
     }
@@ -82,6 +90,11 @@ void BrowserLoop::setBackground(bool on) {
         game_.foreground();
         pacer_.restart(secondsNow());
     }
+}
+
+void BrowserLoop::picturesArrived() {
+    eng::log("double-size pictures arrived");
+    if (eng::TextureCache::instance().lookUpFilesAgain() && window_) window_->renderer().restoreDeviceObjects();
 }
 
 void BrowserLoop::handle(const WindowEvent& e) {

@@ -28,6 +28,8 @@ public:
 
     // From the page: hidden or showing the turn picture, or neither.
     void setBackground(bool on);
+    // From the page: the double-size pictures are in the program's files now.
+    void picturesArrived();
 
 private:
     void handle(const eng::sdl::WindowEvent& e);
@@ -43,4 +45,5 @@ private:
     bool contextLost_ = false;
     bool contextRestored_ = false;
     bool finished_ = false;
+    bool doubleSizeAsked_ = false;
 };

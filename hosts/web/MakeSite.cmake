@@ -1,11 +1,15 @@
 # Assembles the static site: the page's files from PAGE (sw.js made from
 # sw.js.in) and the page's pictures (web-*.png) from PICTURES beside the program already in
-# SITE, then the service worker listing every file, with a cache version
-# made from all their contents.
+# SITE, the game's double-size pictures from DOUBLE_SIZE_PICTURES in
+# pictures-2x/ with their list (index.json), then the service worker
+# listing every file it keeps at once, with a cache version made from all
+# their contents. The double-size pictures are left out of that list: the
+# page fetches them only where they are drawn, and the worker keeps them then.
 # LANGUAGE_PICTURES holds a folder of pictures for each language (de/, fr/...),
 # and PO_DIR each language's catalogue, whose words make its own manifest.
-#   cmake -DPAGE=DIR -DPICTURES=DIR -DLANGUAGE_PICTURES=DIR -DPO_DIR=DIR -DSITE=DIR -P MakeSite.cmake
-foreach(folder PAGE PICTURES LANGUAGE_PICTURES PO_DIR SITE)
+#   cmake -DPAGE=DIR -DPICTURES=DIR -DLANGUAGE_PICTURES=DIR -DPO_DIR=DIR -DDOUBLE_SIZE_PICTURES=DIR
+#         -DSITE=DIR -P MakeSite.cmake
+foreach(folder PAGE PICTURES LANGUAGE_PICTURES PO_DIR DOUBLE_SIZE_PICTURES SITE)
   if(NOT IS_DIRECTORY "${${folder}}")
     message(FATAL_ERROR "MakeSite: ${folder} (${${folder}}) is not a folder")
   endif()
@@ -81,6 +85,19 @@ foreach(lang IN LISTS LANGUAGES)
   file(WRITE "${SITE}/manifest.${lang}.webmanifest" "${own}")
 endforeach()
 
+set(double_size "${SITE}/pictures-2x")
+file(REMOVE_RECURSE "${double_size}")
+file(GLOB double_size_pictures RELATIVE "${DOUBLE_SIZE_PICTURES}" "${DOUBLE_SIZE_PICTURES}/*.png")
+list(FILTER double_size_pictures EXCLUDE REGEX "^web-")
+list(SORT double_size_pictures)
+set(double_size_list "")
+foreach(name IN LISTS double_size_pictures)
+  file(COPY "${DOUBLE_SIZE_PICTURES}/${name}" DESTINATION "${double_size}")
+  string(APPEND double_size_list "${double_size_list_comma}\"${name}\"")
+  set(double_size_list_comma ",")
+endforeach()
+file(WRITE "${double_size}/index.json" "[${double_size_list}]\n")
+
 file(GLOB site_files LIST_DIRECTORIES false RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM site_files sw.js)
 list(SORT site_files)
@@ -90,6 +107,10 @@ foreach(name IN LISTS site_files)
   file(SHA256 "${SITE}/${name}" hash)
   string(APPEND contents "${name} ${hash}\n")
   string(APPEND listed ", '${name}'")
+endforeach()
+foreach(name IN LISTS double_size_pictures)
+  file(SHA256 "${double_size}/${name}" hash)
+  string(APPEND contents "pictures-2x/${name} ${hash}\n")
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING "${version}" 0 16 VERSION)

@@ -14,6 +14,8 @@ EM_JS(bool, pageCanOpen, (const char* url, bool allowMail),
 EM_JS(void, pageOpenLink, (const char* url), { Module.loorushPage.openLink(UTF8ToString(url)); });
 EM_JS(void, pageKeepStore, (), { Module.loorushStorage.keep(); });
 EM_JS(void, pageShowGoodbye, (), { Module.loorushPage.goodbye(); });
+EM_JS(void, pageFetchDoubleSizePictures, (const char* folder),
+      { Module.loorushPage.fetchDoubleSizePictures(UTF8ToString(folder)); });
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
 EM_JS(void, pagePace, (char* out, int size), { stringToUTF8(Module.loorushPage.paceName(), out, size); });
 EM_JS(void, pageLanguage, (char* out, int size), { stringToUTF8(Module.loorushPage.languageCode(), out, size); });
@@ -39,6 +41,8 @@ void receive(const std::string& json) {
 void keepStore() { pageKeepStore(); }
 
 void showGoodbye() { pageShowGoodbye(); }
+
+void fetchDoubleSizePictures(const std::string& folder) { pageFetchDoubleSizePictures(folder.c_str()); }
 
 std::function<void(const eng::AudioEvent&)> audioListener() {
     if (!pageWantsTrace()) return nullptr;

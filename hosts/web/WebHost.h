@@ -23,6 +23,11 @@ void keepStore();
 // The game ended: the page shows its goodbye picture and play-again button.
 void showGoodbye();
 
+// The game draws with the double-size pictures: the page fetches them (once)
+// into `folder` of the program's files, then calls loorush_pictures_arrived.
+// Until then the single-size ones are drawn.
+void fetchDoubleSizePictures(const std::string& folder);
+
 // With "?trace" in the page's address, each sound event goes to the console
 // as "loorush audio: ..."; null otherwise.
 std::function<void(const eng::AudioEvent&)> audioListener();

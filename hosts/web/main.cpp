@@ -26,6 +26,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void loorush_set_background(int on) { loop.setBa
 // The page calls this when the tab that kept the save has closed and its save has been read.
 extern "C" EMSCRIPTEN_KEEPALIVE void loorush_reload_store() { game.reloadStore(); }
 
+// The page calls this once the double-size pictures it fetched are in the program's files.
+extern "C" EMSCRIPTEN_KEEPALIVE void loorush_pictures_arrived() { loop.picturesArrived(); }
+
 int main() {
     std::string error;
     if (!loop.open(error)) {

@@ -35,6 +35,46 @@
   }
 
 
+  // The double-size pictures, fetched once when the game first draws with
+  // them and written into the program's files all together; the game then
+  // looks its pictures up again, and the service worker is handed them to
+  // keep for offline starts. A failed fetch leaves the single-size ones,
+  // which show meanwhile.
+  var doubleSizeFetched = false;
+  function bytesOf(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      return response.arrayBuffer();
+    });
+  }
+  function keepForOffline(files, bodies) {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.ready.then(function (registration) {
+      if (registration.active) registration.active.postMessage({ keep: files, bodies: bodies }, bodies);
+    }).catch(function () {});
+  }
+  function fetchDoubleSizePictures(folder) {
+    if (doubleSizeFetched) return;
+    doubleSizeFetched = true;
+    bytesOf('pictures-2x/index.json').then(function (index) {
+      // Only plain picture names: each becomes a path in the program's files.
+      var names = JSON.parse(new TextDecoder().decode(index)).filter(function (name) {
+        return typeof name === 'string' && /^[A-Za-z0-9_-][A-Za-z0-9_.-]*\.png$/.test(name);
+      });
+      var files = names.map(function (name) { return 'pictures-2x/' + name; });
+      return Promise.all(files.map(bytesOf)).then(function (pictures) {
+        if (!running) return;
+        try { Module.FS.mkdir(folder); } catch (e) { /* there already */ }
+        names.forEach(function (name, i) { Module.FS.writeFile(folder + '/' + name, new Uint8Array(pictures[i])); });
+        Module._loorush_pictures_arrived();
+        keepForOffline(['pictures-2x/index.json'].concat(files), [index].concat(pictures));
+      });
+    }).catch(function (e) {
+      doubleSizeFetched = false;
+      console.warn('Loo Rush shows its single-size pictures: ' + e);
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     setStatus: showStatus,
@@ -98,6 +138,7 @@
       },
       // In a new tab: the game's own tab never navigates away.
       openLink: function (url) { window.open(url, '_blank', 'noopener,noreferrer'); },
+      fetchDoubleSizePictures: fetchDoubleSizePictures,
       goodbye: function () {
         running = false;
         canvas.hidden = true;
