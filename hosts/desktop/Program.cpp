@@ -1,7 +1,9 @@
 #include "Program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -90,7 +92,8 @@ int runFailure(const Session& session, const ScriptPlayer* script, std::ostream&
 
 }  // namespace
 
-int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::function<void(int status)>& endAtOnce) {
     ParsedOptions parsed = parseOptions(args);
     switch (parsed.outcome) {
         case ParsedOptions::Outcome::Help:
@@ -122,12 +125,13 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     }
 
     Session session(options);
+    std::unique_ptr<eng::sdl::Window> window;  // closed before the session is taken down
     int status = 0;
     stopSignals::install();
     try {
         session.start();
         status = options.headless ? runHeadless(session, *script)
-                                  : runWindowed(session, options, script ? &*script : nullptr);
+                                  : runWindowed(session, options, script ? &*script : nullptr, window);
     } catch (const std::exception& e) {
         err << "loorush: " << e.what() << "\n";
         return kExitFailure;
@@ -136,6 +140,12 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
     if (signal) endStopped(signal);
     const int failure = runFailure(session, script ? &*script : nullptr, err);
     // The shell's convention for a run ended by a signal, whatever else was said.
-    if (signal) return 128 + signal;
-    return failure ? failure : status;
+    const int exitStatus = signal ? 128 + signal : failure ? failure : status;
+    if (endAtOnce && session.soundStillOpening()) {
+        out.flush();
+        err.flush();
+        std::fflush(nullptr);
+        endAtOnce(exitStatus);
+    }
+    return exitStatus;
 }

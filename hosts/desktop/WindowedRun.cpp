@@ -139,11 +139,12 @@ eng::sdl::RendererChoice rendererChoice(RendererOption option) {
 
 }  // namespace
 
-int runWindowed(Session& session, const Options& options, ScriptPlayer* script) {
+int runWindowed(Session& session, const Options& options, ScriptPlayer* script,
+                std::unique_ptr<eng::sdl::Window>& window) {
     std::string error;
     eng::sdl::setApplicationId(LOORUSH_APP_ID);
-    auto window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen,
-                                         rendererChoice(options.renderer), error);
+    window = eng::sdl::Window::open("Loo Rush", session.surfaceSize(), options.fullscreen,
+                                    rendererChoice(options.renderer), error);
     if (!window) {
         std::cerr << "loorush: cannot open a window: " << error
                   << "\nTo play without a window, from a script: loorush --headless --script FILE\n";

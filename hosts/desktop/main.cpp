@@ -1,7 +1,10 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "Program.h"
 
 int main(int argc, char** argv) {
-    return loorushMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    // A sound device still being opened is given up with the process, not waited for.
+    return loorushMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                       [](int status) { std::_Exit(status); });
 }

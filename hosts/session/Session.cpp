@@ -169,6 +169,8 @@ void Session::openSoundDevice() {
     if (sound_) sound_->startOpening();
 }
 
+bool Session::soundStillOpening() const { return sound_ && sound_->stillOpening(); }
+
 void Session::touch(eng::TouchPhase phase, eng::Vec2 windowPixels) {
     eng::Director::instance().queueTouch(phase, 0, windowPixels);
 }

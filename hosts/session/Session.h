@@ -55,6 +55,8 @@ public:
     // calls it once its first frame is shown); until it is open the game
     // plays silently, and the music asked for meanwhile starts then.
     void openSoundDevice();
+    // The sound device's opening has begun and not ended (a slow or hung sound system).
+    bool soundStillOpening() const;
     // The first log file (host, audio, trace, link, engine) that failed to take a line: "cannot write FILE: why".
     std::string logFailure() const;
 

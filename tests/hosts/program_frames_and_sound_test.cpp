@@ -2,8 +2,12 @@
 // by the script's `shot` (headless and in a window of SDL's dummy video
 // driver), and the window's sound on SDL's disk audio driver.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -167,6 +171,51 @@ TEST_F(WindowedRunTest, MuteOpensNoSoundDevice) {
     ProgramResult r = play("wait 1\n", {"--mute"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(peak().value_or(0), 0);
+}
+
+// A sound server that takes connections and never answers them: a client's
+// connection is queued and then waits for ever for the server's greeting.
+class HungSoundServer {
+public:
+    explicit HungSoundServer(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        listening_ = fd_ >= 0 && path.size() < sizeof address.sun_path &&
+                     ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(fd_, 16) == 0;
+    }
+    ~HungSoundServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HungSoundServer(const HungSoundServer&) = delete;
+    HungSoundServer& operator=(const HungSoundServer&) = delete;
+    bool listening() const { return listening_; }
+
+private:
+    int fd_;
+    bool listening_ = false;
+};
+
+// The sound device is opened on a thread of its own and may never open; the
+// run still ends when its script does, its logs and store whole. Waiting for
+// the opening would hold the end until the sound library gives up (30 s),
+// and then report that it could not connect.
+TEST_F(WindowedRunTest, AHungSoundSystemHoldsUpNeitherTheGameNorItsEnd) {
+    HungSoundServer server(dir.file("pulse.socket"));
+    ASSERT_TRUE(server.listening()) << std::strerror(errno);
+    ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio"), address("PULSE_SERVER", "unix:" + dir.file("pulse.socket"));
+    ProgramResult r = play("wait 0.5\ndown 520 280\nup 520 280\nwait 0.5\n",
+                           {"--audio-log", dir.file("audio.log"), "--trace", dir.file("trace.log")});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.stderrText, "");  // ended before the sound library gave up
+    std::vector<std::string> sounds = readLines(dir.file("audio.log")), scenes = readLines(dir.file("trace.log"));
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_NE(sounds.front().find(" music sound_MainMenu"), std::string::npos) << sounds.front();
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_NE(scenes[0].find(" scene MainMenuScene"), std::string::npos) << scenes[0];
+    EXPECT_NE(scenes[1].find(" scene Scene1Layer"), std::string::npos) << scenes[1];  // the tap played
+    EXPECT_TRUE(std::filesystem::exists(dir.file("data/store.json")));
 }
 
 TEST_F(WindowedRunTest, QuitEndsTheRunAtOnceWithSuccess) {

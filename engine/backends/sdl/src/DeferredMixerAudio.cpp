@@ -30,6 +30,7 @@ int DeferredMixerAudio::open(void* self) {
         if (audio.music_->paused) audio.device_->pauseMusic();
         audio.music_.reset();
     }
+    audio.openingEnded_ = true;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // frame. Until the device is open, effects play silently as when muted and
 // the music asked for is kept; it starts when the device opens, paused if it
 // was paused meanwhile. When no device opens, the game plays on silently.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     // Waits until the opening has ended; false when no device opened (or the
     // opening was never started).
     bool waitUntilOpened();
+    // The opening was started and has not ended yet (a slow or hung sound
+    // system): the program may then end without waiting for it.
+    bool stillOpening() const { return started_ && !openingEnded_; }
 
     bool playEffect(const std::string& path, bool loop, unsigned id) override;
     void stopEffect(unsigned id) override;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<MixerAudio> device_;
     std::optional<Music> music_;    // asked for before the device opened
     SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps for the thread when it ends
+    std::atomic<bool> openingEnded_ = false;
 };
 
 }  // namespace eng::sdl
