@@ -48,6 +48,14 @@ TEST(IdleBotTest, LosesEveryStageThreeAGame) {
 }
 
 // A soak failure can be replayed from its seed.
+// Random hands once reopened the dialogs and the gate for ever and never pressed
+// play again: seed 81 got stuck after 251 stages. They now take the way out.
+TEST(RandomBotTest, GetsOutOfEveryDialogAndGate) {
+    BotRunResult r = runBot({"--policy", "random", "--stages", "400", "--seed", "81"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_THAT(r.summary, ::testing::StartsWith("stages 400 "));
+}
+
 TEST(BotProgramTest, TheSameSeedPlaysTheSameRun) {
     const std::vector<std::string> args{"--policy", "random", "--stages", "40", "--seed", "77"};
     BotRunResult first = runBot(args), second = runBot(args);

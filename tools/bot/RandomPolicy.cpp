@@ -6,7 +6,9 @@
 // that its keys are pressed in full answers (all wrong, since these hands
 // cannot read) as well as its way back. The one button it leaves alone is the exit
 // dialog's yes, which would close the app and end the run: over that dialog
-// it only taps, and never on yes.
+// it only taps, and never on yes. Over a dialog or the gate a fifth of the
+// gestures take its way out (close, later, no, Back), as a child gets out:
+// hands that only ever reopened them never pressed play again.
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +50,13 @@ private:
             controls.finger.up();
             controls.session.background();
             backgroundFrames_ = controls.roll(1, 120);
+            return;
+        }
+        if (const Seen* out = wayOut(screen); out && controls.chance(kWayOutChance)) {
+            gesture_ = Gesture::Tap;
+            framesLeft_ = controls.roll(0, 3);
+            controls.finger.down(out->center());
+            if (framesLeft_ == 0) endGesture(controls);
             return;
         }
         const Seen* yes = screen.shows("EXIT.png") ? screen.button("Yes-1.png") : nullptr;
@@ -108,6 +117,14 @@ private:
         }
     }
 
+    // The button that closes the dialog or gate on top, if one is up.
+    static const Seen* wayOut(const Screen& screen) {
+        for (const char* picture : {"gate_back-1.png", "Close-Button.png", "Rate-Later-1.png", "No-1.png"}) {
+            if (const Seen* button = screen.button(picture)) return button;
+        }
+        return nullptr;
+    }
+
     static eng::Vec2 anywhere(const Screen& screen, Controls& controls) {
         eng::Size w = screen.window();
         return {float(controls.roll(0, int(w.width) - 1)), float(controls.roll(0, int(w.height) - 1))};
@@ -129,6 +146,7 @@ private:
     static constexpr double kOnAButtonChance = 0.33;
     static constexpr double kOnAGateButtonChance = 0.9;
     static constexpr double kCancelChance = 0.05;
+    static constexpr double kWayOutChance = 0.2;
     Gesture gesture_ = Gesture::Tap;
     int framesLeft_ = 0, restFrames_ = 0, backgroundFrames_ = 0, dragFrames_ = 1;
     eng::Vec2 dragFrom_, dragTo_;
