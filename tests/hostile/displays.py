@@ -98,7 +98,7 @@ def asset_layouts(source):
         cut_picture = f.read(200)  # the header reads, the pixels do not
     yield "the timer bar's frame cut short", lambda d: copy(d, change=lambda d: replace(
         os.path.join(d, "images", "timer_barFrame.png"), cut_picture)), "timer_barFrame.png"
-    yield "the folder is a file", lambda d: open(d, "w").close(), "does not exist"
+    yield "the folder is a file", lambda d: open(d, "w").close(), "is not a folder"
     yield "the whole set", lambda d: copy(d), None
 
 
