@@ -159,6 +159,25 @@ TEST_F(DesktopWindowTest, FullScreenKeepsTheFourToThreePictureBetweenBlackBars) 
     EXPECT_LT(blackPicturePixels, picturePixels / 100) << "the picture fills the height between them";
 }
 
+// Full screen draws the pictures 1.41 times their size: the double-size set
+// then, and the single-size one again in the 1024 x 768 window.
+TEST_F(DesktopWindowTest, FullScreenTakesTheDoubleSizePicturesAndTheWindowTheSingleOnes) {
+    TempDir dir;
+    const std::string log = dir.file("game.log");
+    RunningGame game({"--log", log});
+    std::string window = findWindow();
+    ASSERT_FALSE(window.empty());
+    auto logged = [&](const std::string& line) {
+        return eventually([&] { return readTextFile(log).find(line) != std::string::npos; });
+    };
+    press(window, "F11");
+    ASSERT_TRUE(eventually([&] { return fullScreen(window); }));
+    EXPECT_TRUE(logged("pictures: the double-size set, drawn 1.41 times their size")) << readTextFile(log);
+    press(window, "Escape");
+    ASSERT_TRUE(eventually([&] { return !fullScreen(window); }));
+    EXPECT_TRUE(logged("pictures: the single-size set, drawn 1.00 times their size")) << readTextFile(log);
+}
+
 // Each key, then whether the window is full screen afterwards. A key that
 // must do nothing is followed by one that does, so a wrong change shows.
 struct KeyStep {

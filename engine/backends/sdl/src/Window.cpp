@@ -162,8 +162,11 @@ std::string Window::rendererName() const {
 bool Window::followPictureScale() {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(impl_->sdlRenderer, &scaleX, &scaleY);
-    if (!TextureCache::instance().followDrawScale(pictureDrawScale(impl_->surface, std::max(scaleX, scaleY))))
-        return false;
+    const float drawScale = pictureDrawScale(impl_->surface, std::max(scaleX, scaleY));
+    auto& pictures = TextureCache::instance();
+    if (!pictures.followDrawScale(drawScale)) return false;
+    log("pictures: the %s set, drawn %.2f times their size",
+        pictures.pictureScale() == 2 ? "double-size" : "single-size", double(drawScale));
     impl_->renderer->restoreDeviceObjects();  // the other set's pixels are read as they are drawn
     return true;
 }
