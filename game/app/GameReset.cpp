@@ -3,6 +3,7 @@
 #include "bridge/HostBridge.h"
 #include "gate/GrownUpsGate.h"
 #include "hand/Demonstration.h"
+#include "round/Round.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
 #include "words/Words.h"
@@ -13,5 +14,6 @@ void resetGame() {
     setHandStartListener(nullptr);
     GamePrefs::reloadAtNextUse();
     GameConf::reloadAtNextUse();
+    Round::reset();
     words::setLanguage("en");  // the next session chooses its own
 }

@@ -1,9 +1,9 @@
 #include "minigames/Scene4Layer.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "layout/Utils.h"
+#include "round/Round.h"
 #include "state/GameConf.h"
 
 namespace {
@@ -16,7 +16,6 @@ constexpr StageTraits kTraits{
     .backgroundZ = 0,
     .frameZ = 1900,
     .barZ = 1901,
-    .timeOutClearsLastStageWon = true,
     .timeOutResultZ = 2000,
     .endSceneResultZ = 2000,
 };
@@ -36,12 +35,12 @@ constexpr float kSoundRestart = 0.4f;
 
 Scene4Layer::Scene4Layer() : StageLayer(kTraits) {}
 
-Scene4Layer::DoorOrder Scene4Layer::shuffledDoorOrder() {
+Scene4Layer::DoorOrder Scene4Layer::shuffledDoorOrder(const DrawBelow& drawBelow) {
     DoorOrder order;
     for (int i = 0; i < kDoors; ++i) order[i] = i + 1;
     // Row positions are counted from 1 here: position i swaps with one of 4..i.
     for (int i = kFixedDoors + 2; i <= kDoors; ++i) {
-        int j = kFixedDoors + 1 + int(lrand48() % (i - kFixedDoors));
+        int j = kFixedDoors + 1 + int(drawBelow(i - kFixedDoors));
         std::swap(order[i - 1], order[j - 1]);
     }
     return order;
@@ -69,8 +68,8 @@ void Scene4Layer::onStartTimer() {
 }
 
 void Scene4Layer::GenerateRandomDoors() {
-    srand48(eng::time(nullptr));
-    DoorOrder order = shuffledDoorOrder();
+    Round::seedFromClock();
+    DoorOrder order = shuffledDoorOrder(Round::drawBelow);
     // The first door's left edge at the screen's left edge, the rest off to the right.
     int x = int(doors_[0]->boundingBox().size.width / 2);
     int spacing = int(Utils::getWidth(kDoorSpacing));

@@ -3,6 +3,7 @@
 // touch decides: a free door opens and wins, anything else fails and brings
 // the flies. Once this stage was won last time the row slides twice as fast.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "flies/WrongAnswerFlies.h"
@@ -19,8 +20,9 @@ public:
     using DoorOrder = std::array<int, kDoors>;
 
     // The object numbers in row order: 1, 2, 3, then 4 to 9 shuffled with
-    // lrand48 (the caller seeds).
-    static DoorOrder shuffledDoorOrder();
+    // draws below a bound (the stage's come from the round, seeded first).
+    using DrawBelow = std::function<long(long bound)>;
+    static DoorOrder shuffledDoorOrder(const DrawBelow& drawBelow);
 
     bool touchBegan(eng::Touch* touch) override;
 

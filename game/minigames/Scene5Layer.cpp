@@ -10,7 +10,6 @@ constexpr StageTraits kTraits{
     .backgroundImage = "sc5_bg.png",
     .instructionImage = "sc5_smashText.png",
     .cardImage = "card_cockroach.png",
-    .timeOutClearsLastStageWon = true,
     .timeOutResultZ = 2000,
     .endSceneResultZ = 2000,
 };

@@ -1,9 +1,8 @@
 #include "minigames/Scene7Layer.h"
 
-#include <cstdlib>
-
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
+#include "round/Round.h"
 #include "state/GameConf.h"
 
 namespace {
@@ -14,7 +13,6 @@ constexpr StageTraits kTraits{
     .instructionImage = "hintHandImage.png",
     .instructionPosition = {400, 384},
     .instructionRotation = -120,
-    .timeOutClearsLastStageWon = true,
 };
 
 constexpr eng::Vec2 kToilet{394, 255};
@@ -78,8 +76,8 @@ void Scene7Layer::onTick() {
 }
 
 void Scene7Layer::showInsect() {
-    srand48(eng::time(nullptr));
-    eng::Sprite* insect = insects_[lrand48() % 5].get();
+    Round::seedFromClock();
+    eng::Sprite* insect = insects_[Round::drawBelow(5)].get();
     GameConf::playEffectt("sound_InsectAppear.wav");
     insect->setVisible(true);
     CustomNodeAnimation::buzzAnimation(insect);

@@ -1,12 +1,12 @@
 #include "minigames/Scene8Layer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "bridge/HostBridge.h"
 #include "layout/Utils.h"
+#include "round/Round.h"
 #include "state/GameConf.h"
 
 namespace {
@@ -16,7 +16,6 @@ constexpr StageTraits kTraits{
     .backgroundImage = "sc8_bg.png",
     .instructionImage = "sc8_sortText.png",
     .cardImage = "card_sort.png",
-    .timeOutClearsLastStageWon = true,
 };
 
 constexpr int kCharacterZ = 10;
@@ -46,8 +45,8 @@ void Scene8Layer::addBeforeTimerBar() {
 
 void Scene8Layer::addAfterTimerBar() {
     // Every order of the four equally likely.
-    srand48(eng::time(nullptr));
-    for (int i = 1; i < 4; ++i) std::swap(order_[i], order_[lrand48() % (i + 1)]);
+    Round::seedFromClock();
+    for (int i = 1; i < 4; ++i) std::swap(order_[i], order_[Round::drawBelow(i + 1)]);
 
     walkSound_ = LoopingSound::addTo(this, "sound_CharacterWalk.wav", kWalkSoundRestart);
     nextCallback_ = eng::CallFunc::create(this, &Scene8Layer::showCharacters);

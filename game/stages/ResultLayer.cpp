@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "bridge/HostBridge.h"
@@ -11,6 +10,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/RateUsDialouge.h"
 #include "minigames/StageTable.h"
+#include "round/Round.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
 #include "words/Words.h"
@@ -23,7 +23,7 @@ constexpr int kMenuZ = 70;
 constexpr int kRateUsZ = 12800;
 constexpr int kScoreLabelZ = 1000000;
 constexpr int kHighScoreLabelZ = 1000;
-constexpr int kStartLives = 3;
+constexpr int kStartLives = 3;  // the tissue slots a game can use
 constexpr float kShowLivesDelay = 0.6f;
 constexpr float kNextStageDelay = 2.5f;
 constexpr float kNewBestSize = 40;
@@ -80,37 +80,31 @@ void ResultLayer::createUI() {
 
     if (prefs->lives != 0) scheduleOnce(&ResultLayer::showLives, kShowLivesDelay);
 
-    if (prefs->lives == 0) {
-        HostBridge::send("showChartBoostInterstitial");
-        prefs->lives = kStartLives;
-        for (bool& won : prefs->wonLastTime) won = false;
-        prefs->lastSceneNumber = 0;
-        prefs->lastStageWon = false;
-        eng::log("*************************  GAME OVER");
-        finalScore_ = prefs->score;
-        if (prefs->highScore < prefs->score) {
-            prefs->highScore = prefs->score;
-            prefs->persistGamePrefs();
-            newBest_ = true;
-        }
-        prefs->score = 0;
-        if (!GameConf::sharedConfigurations()->isAppRated()) {
-            if (auto dialog = RateUsDialouge::create()) addChild(dialog, kRateUsZ);
-        }
-        gameOver();
-    } else if (prefs->lastStageWon) {
-        success();
-        prefs->lastStageWon = false;
-        scheduleOnce(&ResultLayer::startNewScene, kNextStageDelay);
-    } else {
-        eng::log("*************************  FAILED");
-        nextMenu_->setVisible(true);
-        failed();
-        prefs->lastStageWon = false;
-        if (++prefs->resultCount == 2) {
-            eng::log("FAILED 2 = Ad Mob Interstitial");
-            HostBridge::send("showAdMobInterstitial");
-        }
+    if (prefs->lives == 0) HostBridge::send("showChartBoostInterstitial");
+    const Round::Settled settled = Round::settle();
+    switch (settled.result) {
+        case Round::Result::GameOver:
+            eng::log("*************************  GAME OVER");
+            finalScore_ = settled.finalScore;
+            newBest_ = settled.newBest;
+            if (!GameConf::sharedConfigurations()->isAppRated()) {
+                if (auto dialog = RateUsDialouge::create()) addChild(dialog, kRateUsZ);
+            }
+            gameOver();
+            break;
+        case Round::Result::Won:
+            success();
+            scheduleOnce(&ResultLayer::startNewScene, kNextStageDelay);
+            break;
+        case Round::Result::Lost:
+            eng::log("*************************  FAILED");
+            nextMenu_->setVisible(true);
+            failed();
+            if (settled.secondLoss) {
+                eng::log("FAILED 2 = Ad Mob Interstitial");
+                HostBridge::send("showAdMobInterstitial");
+            }
+            break;
     }
 }
 
@@ -225,11 +219,7 @@ void ResultLayer::buttonClick(eng::Node* sender) {
 }
 
 void ResultLayer::startNewScene(float) {
-    GamePrefs* prefs = GamePrefs::instace();
-    srand48(eng::time(nullptr));
-    int n = static_cast<int>(lrand48() % kStageCount) + 1;
-    while (n == prefs->lastSceneNumber) n = static_cast<int>(lrand48() % kStageCount) + 1;
+    int n = Round::drawNextStage();
     eng::Director::instance().replaceScene(stageSceneForNumber(n));
-    prefs->lastSceneNumber = n;
     eng::log("Random Number is: %i", n);
 }

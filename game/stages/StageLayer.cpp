@@ -4,6 +4,7 @@
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
 #include "pace/Pace.h"
+#include "round/Round.h"
 #include "stages/ResultLayer.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
@@ -86,11 +87,8 @@ void StageLayer::startTimer() {
 void StageLayer::reduceTimerBar(float) {
     if (tickCount_ == kTicks * stretch_) {
         onTimeOut();
-        setWonLastTime(false);
         unschedule(&StageLayer::reduceTimerBar);
-        GamePrefs* prefs = GamePrefs::instace();
-        --prefs->lives;
-        if (traits_.timeOutClearsLastStageWon) prefs->lastStageWon = false;
+        Round::stageLost(traits_.number);
         stopAllActions();
         showResult(traits_.timeOutResultZ);
         return;
@@ -131,20 +129,14 @@ void StageLayer::endScene(float) {
     removeSuccessBurst();
     unschedule(&StageLayer::reduceTimerBar);
     onEndScene();
-    setWonLastTime(true);
-    GamePrefs* prefs = GamePrefs::instace();
-    prefs->lastStageWon = true;
-    ++prefs->score;
+    Round::stageWon(traits_.number);
     stopAllActions();
     showResult(traits_.endSceneResultZ);
 }
 
 void StageLayer::endSceneFailed(float) {
     onEndSceneFailed();
-    setWonLastTime(false);
-    GamePrefs* prefs = GamePrefs::instace();
-    --prefs->lives;
-    prefs->lastStageWon = false;
+    Round::stageLost(traits_.number);
     stopAllActions();
     showResult(kWrongAnswerResultZ);
 }
@@ -157,5 +149,3 @@ void StageLayer::showResult(int z) {
 }
 
 bool StageLayer::wonLastTime() const { return GamePrefs::instace()->wonLastTime[traits_.number - 1]; }
-
-void StageLayer::setWonLastTime(bool won) { GamePrefs::instace()->wonLastTime[traits_.number - 1] = won; }

@@ -21,7 +21,6 @@ struct StageTraits {
     int frameZ = 10;
     int barZ = 11;
     bool shrinkUnmapped = false;  // bar shrinks by 0.033 of scale, not getWidth(0.033)
-    bool timeOutClearsLastStageWon = false;
     int timeOutResultZ = 1000;
     int endSceneResultZ = 1000;
 };
@@ -84,7 +83,6 @@ protected:
     void showResult(int z);
     // This stage's wonLastTime flag.
     bool wonLastTime() const;
-    void setWonLastTime(bool won);
 
     eng::Sprite* timerBar() const { return timerBar_.get(); }
     eng::Sprite* instruction() const { return instruction_.get(); }

@@ -249,18 +249,6 @@ TEST_F(ParticlesTest, VariancesSpreadValuesAndColoursStayInRange) {
     EXPECT_LT(minR, 0.7f);
 }
 
-TEST_F(ParticlesTest, LeavesTheGamesRandomDrawsAlone) {
-    srand48(42);
-    long expected = lrand48();
-    srand48(42);
-    auto e = addEmitter(500, 6000, 1);
-    e->setPosVar({10, 10});
-    e->setAngleVar(360);
-    frames(10);
-    EXPECT_GT(e->getParticleCount(), 0u);
-    EXPECT_EQ(lrand48(), expected);
-}
-
 namespace {
 class ParticleRenderer : public eng::Renderer {
 public:

@@ -10,10 +10,17 @@
 #include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene4Layer.h"
+#include "round/Rand48.h"
 
 namespace {
 
 using Order = Scene4Layer::DoorOrder;
+
+// The row the stage lays out when it starts in this second.
+Order shuffledAt(long second) {
+    Rand48 draws(second);
+    return Scene4Layer::shuffledDoorOrder([&](long bound) { return draws.next() % bound; });
+}
 
 // Over many seconds' draws the first three doors never move and each of
 // objects 4 to 9 turns up at each of positions 4 to 9.
@@ -21,8 +28,7 @@ TEST(DoorOrderTest, FirstThreeStayAndTheRestMixOverAllTheirPlaces) {
     std::set<Order> orders;
     bool placed[Scene4Layer::kDoors + 1][Scene4Layer::kDoors] = {};
     for (long second = 1700000000; second < 1700020000; ++second) {
-        srand48(second);
-        Order order = Scene4Layer::shuffledDoorOrder();
+        Order order = shuffledAt(second);
         ASSERT_EQ(order[0], 1) << "second " << second;
         ASSERT_EQ(order[1], 2) << "second " << second;
         ASSERT_EQ(order[2], 3) << "second " << second;
@@ -37,7 +43,7 @@ TEST(DoorOrderTest, FirstThreeStayAndTheRestMixOverAllTheirPlaces) {
             EXPECT_TRUE(placed[object][pos]) << "object " << object << " never at position " << pos + 1;
         }
     }
-    // srand48 fixes the low 16 bits of the generator's state, so the lowest
+    // The seed fixes the low 16 bits of the generator's state, so the lowest
     // bit of draws 1, 3 and 5 follows from the seed's two lowest bits alone:
     // exactly half of the 6! orders of objects 4 to 9 can be drawn.
     EXPECT_EQ(orders.size(), 720u / 2);
@@ -79,10 +85,7 @@ protected:
         untilTimerStarts();
         return order;
     }
-    static Order drawnAt(long second) {
-        srand48(second);
-        return Scene4Layer::shuffledDoorOrder();
-    }
+    static Order drawnAt(long second) { return shuffledAt(second); }
 
 public:
     eng::Node* door(int object) const { return stage()->getChildByTag(object); }

@@ -7,6 +7,7 @@
 #include "CaseName.h"
 #include "StageHarness.h"
 #include "minigames/Scene7Layer.h"
+#include "round/Rand48.h"
 
 namespace {
 
@@ -92,8 +93,7 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
         EXPECT_EQ(result()->getZOrder(), 1000);
     } else {
         // The insect drawn from the clock's second, in place of a burst.
-        srand48(eng::time(nullptr));
-        EXPECT_EQ(insectShown(), int(lrand48() % 5) + 1);
+        EXPECT_EQ(insectShown(), int(Rand48(long(eng::time(nullptr))).next() % 5) + 1);
         EXPECT_TRUE(wheel_->isVisible());
         EXPECT_FALSE(plunger_->isVisible());
         EXPECT_EQ(effectCount("sound_InsectAppear.ogg"), 1);

@@ -20,6 +20,7 @@
 #include "minigames/Scene7Layer.h"
 #include "minigames/Scene8Layer.h"
 #include "minigames/StageTable.h"
+#include "round/Rand48.h"
 #include "stages/ResultLayer.h"
 #include "state/GameConf.h"
 
@@ -36,9 +37,9 @@ constexpr eng::Vec2 kRateLaterButton{630, 250};
 
 // The stage numbers a fresh draw gives at this second, as the result layer draws them.
 int draw(long seconds, int last) {
-    srand48(seconds);
-    int n = int(lrand48() % 8) + 1;
-    while (n == last) n = int(lrand48() % 8) + 1;
+    Rand48 draws(seconds);
+    int n = int(draws.next() % 8) + 1;
+    while (n == last) n = int(draws.next() % 8) + 1;
     return n;
 }
 
@@ -377,8 +378,7 @@ TEST_F(ResultTest, NumbersMapToTheirStages) {
 // past it, without seeding again.
 TEST_F(ResultTest, TheDrawNeverRepeatsTheLastNumber) {
     for (long second = 1700000000; second < 1700000005; ++second) {
-        srand48(second);
-        int first = int(lrand48() % 8) + 1;
+        int first = int(Rand48(second).next() % 8) + 1;
         eng::Clock::instance().set(double(second) + 0.5);
         prefs().lastSceneNumber = first;
         show()->startNewScene();

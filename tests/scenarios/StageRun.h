@@ -14,6 +14,7 @@
 
 #include "eng/Geometry.h"
 #include "eng/TextureCache.h"
+#include "round/Rand48.h"
 
 namespace stagerun {
 
@@ -78,14 +79,14 @@ inline long secondOf(long clockStart, int frame) { return clockStart + frame / k
 
 // The number 1..8 the result layer draws in this second, never `last`.
 inline int drawnIn(long second, int last) {
-    srand48(second);
-    int n = int(lrand48() % 8) + 1;
-    while (n == last) n = int(lrand48() % 8) + 1;
+    Rand48 draws(second);
+    int n = int(draws.next() % 8) + 1;
+    while (n == last) n = int(draws.next() % 8) + 1;
     return n;
 }
 
-// The draw depends on the seed's four lowest bits only (lrand48's low bits
-// come from the low bits of its state, and srand48 fixes the rest of those),
+// The draw depends on the seed's four lowest bits only (the generator's low
+// bits come from the low bits of its state, and the seed fixes the rest of those),
 // so the draws repeat every 16 seconds: 16 clock starts try every draw.
 constexpr int kDrawPeriod = 16;
 

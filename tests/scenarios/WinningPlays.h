@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "StageRoute.h"
+#include "round/Rand48.h"
 
 namespace stagerun {
 
@@ -54,8 +55,8 @@ inline int winPlunger(Script& s, int start, long, bool harder) {
 // stage's start; numbers 1 and 2 are girls, 3 and 4 boys.
 inline std::array<int, 4> sortingOrderFor(long second) {
     std::array<int, 4> order = {1, 2, 3, 4};
-    srand48(second);
-    for (int i = 1; i < 4; ++i) std::swap(order[i], order[lrand48() % (i + 1)]);
+    Rand48 draws(second);
+    for (int i = 1; i < 4; ++i) std::swap(order[i], order[draws.next() % (i + 1)]);
     return order;
 }
 

@@ -10,6 +10,7 @@
 #include "Scenario.h"
 #include "StageRun.h"
 #include "minigames/Scene4Layer.h"
+#include "round/Rand48.h"
 
 using ::testing::ElementsAre;
 
@@ -33,8 +34,8 @@ struct Row {
     int slideFrames;
 
     Row(long second, float width, bool fast) : doorWidth(width), slideFrames(fast ? 120 : 240) {
-        srand48(second);
-        order = Scene4Layer::shuffledDoorOrder();
+        Rand48 draws(second);
+        order = Scene4Layer::shuffledDoorOrder([&](long bound) { return draws.next() % bound; });
     }
     float x(int pos, int framesIn) const {
         float from = std::trunc(doorWidth / 2) + kSpacing * float(pos), to = kSlideEnd + kSpacing * float(pos);

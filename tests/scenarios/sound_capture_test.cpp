@@ -18,6 +18,7 @@
 #include "ScopedEnv.h"
 #include "StageRoute.h"
 #include "TissueRoll.h"
+#include "round/Rand48.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ constexpr eng::Vec2 kSortFrom{512, 384}, kSortLeft{455, 384}, kSortRight{570, 38
 // girls (sorted to the left), 3 and 4 boys.
 int firstToSort(long second) {
     std::array<int, 4> order = {1, 2, 3, 4};
-    srand48(second);
-    for (int i = 1; i < 4; ++i) std::swap(order[i], order[lrand48() % (i + 1)]);
+    Rand48 draws(second);
+    for (int i = 1; i < 4; ++i) std::swap(order[i], order[draws.next() % (i + 1)]);
     return order[0];
 }
 
