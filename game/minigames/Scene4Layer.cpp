@@ -35,7 +35,7 @@ constexpr float kSoundRestart = 0.4f;
 
 Scene4Layer::Scene4Layer() : StageLayer(kTraits) {}
 
-Scene4Layer::DoorOrder Scene4Layer::shuffledDoorOrder(const DrawBelow& drawBelow) {
+Scene4Layer::DoorOrder Scene4Layer::shuffledDoorOrder(const Round::DrawBelow& drawBelow) {
     DoorOrder order;
     for (int i = 0; i < kDoors; ++i) order[i] = i + 1;
     // Row positions are counted from 1 here: position i swaps with one of 4..i.

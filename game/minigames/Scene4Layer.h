@@ -3,10 +3,10 @@
 // touch decides: a free door opens and wins, anything else fails and brings
 // the flies. Once this stage was won last time the row slides twice as fast.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "flies/WrongAnswerFlies.h"
+#include "round/Round.h"
 #include "sound/LoopingSound.h"
 #include "stages/StageLayer.h"
 
@@ -21,8 +21,7 @@ public:
 
     // The object numbers in row order: 1, 2, 3, then 4 to 9 shuffled with
     // draws below a bound (the stage's come from the round, seeded first).
-    using DrawBelow = std::function<long(long bound)>;
-    static DoorOrder shuffledDoorOrder(const DrawBelow& drawBelow);
+    static DoorOrder shuffledDoorOrder(const Round::DrawBelow& drawBelow);
 
     bool touchBegan(eng::Touch* touch) override;
 

@@ -59,9 +59,13 @@ Round::Settled Round::settle() {
 int Round::drawNextStage() {
     GamePrefs* prefs = GamePrefs::instace();
     seedFromClock();
+    prefs->lastSceneNumber = stageOtherThan(prefs->lastSceneNumber, drawBelow);
+    return prefs->lastSceneNumber;
+}
+
+int Round::stageOtherThan(int last, const DrawBelow& drawBelow) {
     int n = int(drawBelow(kStageCount)) + 1;
-    while (n == prefs->lastSceneNumber) n = int(drawBelow(kStageCount)) + 1;
-    prefs->lastSceneNumber = n;
+    while (n == last) n = int(drawBelow(kStageCount)) + 1;
     return n;
 }
 

@@ -4,8 +4,12 @@
 // only it seeds and draws random numbers: the next stage, and the stages' own
 // draws (door order, walkers' order, the insect). Each draw is seeded from the
 // clock at the moment it is made, as the game always did.
+#include <functional>
+
 class Round {
 public:
+    using DrawBelow = std::function<long(long bound)>;
+
     // A stage's two ends: a win sets its flag and lastStageWon and adds one
     // to the score; a loss (time-out or wrong answer) clears both and takes a
     // life.
@@ -28,6 +32,9 @@ public:
     // Seeds from the clock and draws a stage other than the last one drawn;
     // the draw becomes the last stage.
     static int drawNextStage();
+    // A stage number other than `last`, drawing again for as long as the draw
+    // gives `last`.
+    static int stageOtherThan(int last, const DrawBelow& drawBelow);
 
     // A stage's own draws: seed from the clock, then numbers below a bound.
     static void seedFromClock();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "TempStore.h"
 #include "app/GameReset.h"
@@ -88,6 +89,29 @@ TEST_F(RoundTest, DrawsFollowTheClocksSecond) {
     Round::seedFromClock();
     Rand48 expected(1700000123);
     for (long bound : {5L, 4L, 3L, 2L, 9L}) EXPECT_EQ(Round::drawBelow(bound), expected.next() % bound);
+}
+
+// The draw never repeats the last stage, however often the generator gives
+// it. The game's own seeds never give the same stage twice running (the
+// seed fixes the bits that decide it), so only a scripted generator shows
+// that the rule draws again until it gets another stage.
+TEST(NextStageTest, DrawsAgainForAsLongAsTheDrawIsTheLastStage) {
+    struct Case {
+        int last;
+        std::vector<long> draws;  // below 8: the stage minus one
+        int expected;
+    } cases[] = {
+        {0, {4}, 5}, {5, {4, 6}, 7}, {5, {4, 4, 4, 1}, 2}, {8, {7, 7, 0}, 1}, {1, {0, 0, 0, 0, 0, 7}, 8},
+    };
+    for (const Case& c : cases) {
+        size_t used = 0;
+        auto scripted = [&](long bound) {
+            EXPECT_EQ(bound, 8);
+            return c.draws.at(used++);
+        };
+        EXPECT_EQ(Round::stageOtherThan(c.last, scripted), c.expected) << "last " << c.last;
+        EXPECT_EQ(used, c.draws.size()) << "last " << c.last;
+    }
 }
 
 }  // namespace
