@@ -37,8 +37,9 @@ class WindowRendererTest : public ::testing::Test {
 protected:
     // The server has no desktop session: no D-Bus for SDL to reach (libdbus
     // would keep what it allocated to the end of the process).
-    WindowRendererTest()
-        : video_("SDL_VIDEODRIVER", "x11"),
+    explicit WindowRendererTest(int screenWidth = 1024, int screenHeight = 768)
+        : server_(screenWidth, screenHeight),
+          video_("SDL_VIDEODRIVER", "x11"),
           display_("DISPLAY", server_.display()),
           bus_("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent") {}
 
@@ -75,6 +76,22 @@ protected:
         auto frame = window->readFrame();
         EXPECT_TRUE(frame);
         return {frame.value_or(RgbaImage()), window->rendererName()};
+    }
+    // The first and the last of `count` frames of the canvas in a full-screen window.
+    std::pair<RgbaImage, RgbaImage> fullScreenFrames(int count) {
+        std::string error;
+        auto window = eng::sdl::Window::open("renderer test", {1024, 768}, true, RendererChoice::Canvas, error);
+        EXPECT_TRUE(window) << error;
+        if (!window) return {};
+        window->setShowing(false);
+        std::pair<RgbaImage, RgbaImage> frames;
+        for (int i = 0; i < count; ++i) {
+            draw(window->renderer());
+            auto frame = window->readFrame();
+            EXPECT_TRUE(frame);
+            (i == 0 ? frames.first : frames.second) = frame.value_or(RgbaImage());
+        }
+        return frames;
     }
     void keep(const RgbaImage& image, const std::string& name) {
         if (const char* folder = std::getenv("LOORUSH_TEST_SHOTS"))
@@ -113,6 +130,23 @@ TEST_F(WindowRendererTest, CanvasAndGlDrawTheMenuAsTheShotDoes) {
     // GL filters the swinging buttons' edges where the canvas takes the
     // nearest texel (1.3 % of the pixels here); the picture is the same.
     EXPECT_LT(differingShare(gl, shot, 24), 0.02);
+}
+
+class FullScreenRendererTest : public WindowRendererTest {
+protected:
+    FullScreenRendererTest() : WindowRendererTest(1920, 1080) {}
+};
+
+// An opaque picture that stands still is stretched to the window once and
+// copied after that; the copy's pixels are the ones SDL's stretch gave.
+TEST_F(FullScreenRendererTest, LaterFramesAreTheFirstStretchedFrameByteForByte) {
+    auto [first, later] = fullScreenFrames(4);
+    keep(first, "menu-full-screen-first.png");
+    keep(later, "menu-full-screen-later.png");
+    ASSERT_EQ(first.width, 1440);  // 4:3 between bars on the 16:9 screen
+    ASSERT_EQ(first.height, 1080);
+    ASSERT_EQ(later.width, first.width);
+    EXPECT_EQ(differingShare(later, first, 0), 0.0);
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ void SdlRenderer::findCanvas() {
                    int(std::lround(float(viewport.h) * canvasScale_.y))};
     SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
     SDL_IntersectRect(&canvasClip_, &whole, &canvasClip_);
+    // A new size or format of canvas: every stretched copy is of the last one.
+    const std::tuple<int, int, Uint32> canvasKind{canvas_->w, canvas_->h, canvas_->format->format};
+    if (canvasKind != stretchedFor_) dropStretched(true);
+    stretchedFor_ = canvasKind;
 }
 
 void SdlRenderer::beginFrame(Size windowSize) {
@@ -209,9 +213,102 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& nod
     }
     SDL_Texture* t = picture(texture.path());
     if (!t) return;
-    if (clearPending_ && !(opacity == 255 && !hasAlpha(t) && upright && coversCanvas(corners))) clearIfPending();
+    const bool opaque = opacity == 255 && !hasAlpha(t) && upright;
+    if (clearPending_ && !(opaque && coversCanvas(corners))) clearIfPending();
     clearPending_ = false;
+    const bool scaled = canvasScale_.x != 1 || canvasScale_.y != 1;
+    if (canvas_ && opaque && scaled && blitStretched(texture.path(), quad(nodeToWorld, rect, {255, 255, 255, 255})))
+        return;
     drawQuad(t, nodeToWorld, rect, {255, 255, 255, opacity});
+}
+
+bool SdlRenderer::blitStretched(const std::string& path, const std::array<SDL_Vertex, 4>& upright) {
+    const StretchKey key{path, upright[3].position.x, upright[3].position.y, upright[1].position.x,
+                         upright[1].position.y};
+    auto [found, first] = stretched_.try_emplace(key);
+    StretchedCopy& copy = found->second;
+    const bool stoodStill = !first && copy.lastFrame + 1 == frame_;
+    copy.lastFrame = frame_;
+    if (!copy.made) {
+        // A moving picture is left to SDL: a copy would be made for each place.
+        if (!stoodStill) return false;
+        copy.made = true;
+        copy.pixels = stretchOnce(path, upright, copy.at);
+    }
+    if (!copy.pixels) return false;
+    SDL_RenderFlush(target_);  // what SDL has queued lies underneath
+    SDL_Rect at = copy.at;
+    return SDL_BlitSurface(copy.pixels, nullptr, canvas_, &at) == 0;
+}
+
+SDL_Surface* SdlRenderer::stretchOnce(const std::string& path, const std::array<SDL_Vertex, 4>& upright,
+                                      SDL_Rect& at) const {
+    SDL_Surface* image = IMG_Load(path.c_str());
+    if (!image) return nullptr;
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(target_, &logicalWidth, &logicalHeight);
+    // The picture drawn by SDL, as on the canvas, over black and over white:
+    // the pixels it covers are those alike in both.
+    std::array<SDL_Surface*, 2> drawn{};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        drawn[i] = SDL_CreateRGBSurfaceWithFormat(0, canvas_->w, canvas_->h, 32, canvas_->format->format);
+        SDL_Renderer* renderer = drawn[i] ? SDL_CreateSoftwareRenderer(drawn[i]) : nullptr;
+        if (!renderer) continue;
+        SDL_FillRect(drawn[i], nullptr, i == 0 ? 0 : 0xFFFFFFFF);
+        SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+        SDL_RenderSetIntegerScale(renderer, SDL_RenderGetIntegerScale(target_));
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, image)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer, texture, upright.data(), 4, kRectangleIndices, 6);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyTexture(texture);
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    SDL_FreeSurface(image);
+    SDL_Surface* copy = nullptr;
+    if (drawn[0] && drawn[1]) {
+        auto pixel = [&](const SDL_Surface* s, int x, int y) {
+            return static_cast<const Uint32*>(s->pixels)[std::ptrdiff_t(y) * s->pitch / 4 + x];
+        };
+        auto alike = [&](int x, int y) { return pixel(drawn[0], x, y) == pixel(drawn[1], x, y); };
+        int left = canvas_->w, right = -1, top = canvas_->h, bottom = -1;
+        // The whole canvas: SDL keeps to its own viewport, as on the window.
+        for (int y = 0; y < canvas_->h; ++y)
+            for (int x = 0; x < canvas_->w; ++x)
+                if (alike(x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        bool rectangle = right >= left;
+        for (int y = top; rectangle && y <= bottom; ++y)
+            for (int x = left; rectangle && x <= right; ++x) rectangle = alike(x, y);
+        // Anything but one whole rectangle (a picture off the canvas) is left to SDL.
+        if (rectangle) {
+            at = {left, top, right - left + 1, bottom - top + 1};
+            copy = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, canvas_->format->format);
+            SDL_Rect from = at;
+            if (copy && (SDL_SetSurfaceBlendMode(drawn[0], SDL_BLENDMODE_NONE) != 0 ||
+                         SDL_BlitSurface(drawn[0], &from, copy, nullptr) != 0)) {
+                SDL_FreeSurface(copy);
+                copy = nullptr;
+            }
+            if (copy) SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+        }
+    }
+    for (SDL_Surface* s : drawn) SDL_FreeSurface(s);
+    return copy;
+}
+
+void SdlRenderer::dropStretched(bool all) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (all || it->second.lastFrame + 1 < frame_) {
+            SDL_FreeSurface(it->second.pixels);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SdlRenderer::TextImage& SdlRenderer::textImage(const std::string& text, const std::string& font, int pixelSize) {
@@ -308,6 +405,7 @@ void SdlRenderer::drawParticles(const Texture* texture, const std::vector<Partic
 void SdlRenderer::endFrame() {
     clearIfPending();
     dropTexts(false);
+    dropStretched(false);
     if (presenting_) SDL_RenderPresent(target_);
 }
 
@@ -329,6 +427,7 @@ void SdlRenderer::restoreDeviceObjects() { dropAll(); }
 
 void SdlRenderer::dropAll() {
     dropTexts(true);
+    dropStretched(true);
     for (auto& [path, texture] : pictures_)
         if (texture) SDL_DestroyTexture(texture);
     pictures_.clear();

@@ -47,6 +47,16 @@ private:
         std::uint64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, std::string>;  // font, pixel size, text
+    // An opaque upright picture on a scaled canvas, as SDL stretches it: its
+    // pixels and where they go. Made once the picture stood still for two
+    // frames; null pixels: SDL draws it itself.
+    struct StretchedCopy {
+        SDL_Surface* pixels = nullptr;
+        SDL_Rect at{};
+        bool made = false;
+        std::uint64_t lastFrame = 0;
+    };
+    using StretchKey = std::tuple<std::string, float, float, float, float>;  // path, its corners on the target
 
     SDL_Texture* picture(const std::string& path);
     const CanvasPicture* canvasPicture(const std::string& path);
@@ -59,6 +69,12 @@ private:
     }
     // An upright quad (target pixels) that hides the whole canvas.
     bool coversCanvas(const std::array<SDL_Vertex, 4>& upright) const;
+    // Copies the picture with these corners (target pixels, white, drawn
+    // without blending) from its stretched copy; false when SDL is to draw it.
+    bool blitStretched(const std::string& path, const std::array<SDL_Vertex, 4>& upright);
+    // The pixels SDL's own stretch gives the picture on this canvas, and where.
+    SDL_Surface* stretchOnce(const std::string& path, const std::array<SDL_Vertex, 4>& upright, SDL_Rect& at) const;
+    void dropStretched(bool all);
     TextImage& textImage(const std::string& text, const std::string& font, int pixelSize);
     int shownTextSize(float fontSize, const AffineTransform& nodeToWorld) const;
     void dropTexts(bool all);
@@ -84,6 +100,8 @@ private:
     std::map<std::string, SDL_Texture*> pictures_;                        // null: the file could not be read
     std::map<std::string, std::optional<CanvasPicture>> canvasPictures_;  // pictures the canvas draws
     std::map<TextKey, TextImage> texts_;
+    std::map<StretchKey, StretchedCopy> stretched_;
+    std::tuple<int, int, Uint32> stretchedFor_{};  // the canvas's size and format the copies are for
 };
 
 }  // namespace eng::sdl
