@@ -77,6 +77,16 @@ void AudioEngine::resumeBackgroundMusic() {
     if (backend_) backend_->resumeMusic();
 }
 
+void AudioEngine::setVolumes(float music, float effects) {
+    music = std::clamp(music, 0.0f, 1.0f);
+    effects = std::clamp(effects, 0.0f, 1.0f);
+    if (music == musicVolume_ && effects == effectsVolume_) return;
+    musicVolume_ = music;
+    effectsVolume_ = effects;
+    record({0, AudioEvent::Kind::Volumes, {}, 0, music, effects});
+    if (backend_) backend_->setVolumes(music, effects);
+}
+
 void AudioEngine::reset() {
     backend_.reset();
     listener_ = nullptr;
@@ -85,6 +95,7 @@ void AudioEngine::reset() {
     missing_.clear();
     music_.clear();
     musicPaused_ = false;
+    musicVolume_ = effectsVolume_ = 1;
     recording_ = true;
     nextId_ = 1;
 }

@@ -15,6 +15,11 @@ std::string formatAudioEvent(const AudioEvent& e) {
         case AudioEvent::Kind::Music: return line + " music " + e.file;
         case AudioEvent::Kind::PauseMusic: return line + " pause-music";
         case AudioEvent::Kind::ResumeMusic: return line + " resume-music";
+        case AudioEvent::Kind::Volumes: {
+            char gains[64];
+            std::snprintf(gains, sizeof gains, " volumes music %.2f effects %.2f", e.musicVolume, e.effectsVolume);
+            return line + gains;
+        }
     }
     return line;
 }

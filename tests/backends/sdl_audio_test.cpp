@@ -325,3 +325,34 @@ TEST_F(MixerAudioTest, ADeviceNeverAskedForIsNeverOpened) {
 }
 
 }  // namespace
+
+// The corner's volumes are gains: half is about 6 dB below the whole, measured
+// on what the device wrote, for the music and for the effects alike.
+TEST_F(MixerAudioTest, VolumesAreGainsOnTheMusicAndOnTheEffects) {
+    enum class Part { Music, Effects };
+    auto levelAt = [this](Part part, float volume) {
+        std::filesystem::remove(outputFile());
+        auto audio = MixerAudio::open();
+        if (!audio) return std::nan("");
+        audio->setVolumes(part == Part::Music ? volume : 1, part == Part::Effects ? volume : 1);
+        if (part == Part::Music) audio->playMusic(tone(), true);
+        if (part == Part::Effects) audio->playEffect(tone(), true, 1);
+        letPlay(0.6);
+        audio.reset();
+        const DiskAudio sound = readDiskAudio(outputFile());
+        // Past the first blocks, where the sound starts.
+        double sum = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 44100 / 5 * 2; i < sound.samples.size(); ++i, ++count)
+            sum += double(sound.samples[i]) * sound.samples[i];
+        return count ? 10 * std::log10(sum / double(count)) : std::nan("");
+    };
+    for (Part part : {Part::Music, Part::Effects}) {
+        SCOPED_TRACE(part == Part::Music ? "music" : "effects");
+        const double whole = levelAt(part, 1), half = levelAt(part, 0.5f), quarter = levelAt(part, 0.25f);
+        EXPECT_NEAR(whole - half, 6.02, 0.3);
+        EXPECT_NEAR(whole - quarter, 12.04, 0.3);
+        levelAt(part, 0);
+        EXPECT_EQ(peak(), 0) << "off is silent";
+    }
+}

@@ -28,6 +28,9 @@ public:
     }
     void pauseMusic() override { calls.push_back("pause"); }
     void resumeMusic() override { calls.push_back("resume"); }
+    void setVolumes(float music, float effects) override {
+        calls.push_back("volumes " + std::to_string(music) + " " + std::to_string(effects));
+    }
 };
 
 class AudioTest : public EngineTest {
@@ -149,6 +152,7 @@ TEST(AudioLog, EveryKindOfEventHasItsLine) {
         {{2, Kind::Music, "sound_MainMenu.ogg", 0}, "2.000 music sound_MainMenu.ogg"},
         {{125.25, Kind::PauseMusic, "", 0}, "125.250 pause-music"},
         {{0.0004, Kind::ResumeMusic, "", 0}, "0.000 resume-music"},
+        {{4, Kind::Volumes, "", 0, 0.5f, 0.25f}, "4.000 volumes music 0.50 effects 0.25"},
     };
     for (const LineCase& c : cases) EXPECT_EQ(eng::formatAudioEvent(c.event), c.line);
 }
@@ -161,4 +165,19 @@ TEST_F(AudioTest, WithRecordingOffTheListenerStillHearsEverythingAndNothingIsKep
     audio().stopAllEffects();
     EXPECT_TRUE(audio().events().empty());
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(AudioTest, VolumesReachTheDeviceClampedAndOnlyWhenTheyChange) {
+    FakeBackend& fake = useFake();
+    EXPECT_EQ(audio().musicVolume(), 1.0f);
+    audio().setVolumes(1, 1);  // the default: nothing to tell
+    audio().setVolumes(0.5f, 0.75f);
+    audio().setVolumes(0.5f, 0.75f);
+    audio().setVolumes(-1, 7);
+    EXPECT_THAT(fake.calls, ::testing::ElementsAre("volumes 0.500000 0.750000", "volumes 0.000000 1.000000"));
+    EXPECT_EQ(audio().events().size(), 2u);
+    EXPECT_EQ(audio().musicVolume(), 0.0f);
+    EXPECT_EQ(audio().effectsVolume(), 1.0f);
+    audio().reset();
+    EXPECT_EQ(audio().musicVolume(), 1.0f);
 }

@@ -20,6 +20,7 @@ public:
     void playMusic(const std::string&, bool) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
+    void setVolumes(float, float) override {}
 };
 
 // The game's own pictures and sounds; the pictures' sizes come from the probe.

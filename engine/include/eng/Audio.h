@@ -21,14 +21,17 @@ public:
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    // Gains (0 to 1) of the music and of every effect, kept until changed.
+    virtual void setVolumes(float music, float effects) = 0;
 };
 
 struct AudioEvent {
-    enum class Kind { Effect, Stop, StopAll, Music, PauseMusic, ResumeMusic };
+    enum class Kind { Effect, Stop, StopAll, Music, PauseMusic, ResumeMusic, Volumes };
     double time;  // game seconds
     Kind kind;
-    std::string file;  // Effect and Music
-    unsigned id = 0;   // Effect (0 when nothing played) and Stop
+    std::string file;                          // Effect and Music
+    unsigned id = 0;                           // Effect (0 when nothing played) and Stop
+    float musicVolume = 1, effectsVolume = 1;  // Volumes
 };
 
 class AudioEngine {
@@ -49,6 +52,11 @@ public:
     void playBackgroundMusic(const std::string& file, bool loop = true);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
+    // The music's and the effects' gains, each from 0 (silent) to 1 (as made;
+    // the default). A call that changes nothing is not recorded.
+    void setVolumes(float music, float effects);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
 
     const std::string& currentMusic() const { return music_; }
     bool isMusicPaused() const { return musicPaused_; }
@@ -78,6 +86,7 @@ private:
     std::vector<std::string> missing_;
     std::string music_;
     bool musicPaused_ = false;
+    float musicVolume_ = 1, effectsVolume_ = 1;
     bool recording_ = true;
     unsigned nextId_ = 1;
 };

@@ -25,6 +25,7 @@ int DeferredMixerAudio::open(void* self) {
     std::unique_ptr<MixerAudio> device = MixerAudio::open(audio.channels_);
     std::lock_guard lock(audio.mutex_);
     audio.device_ = std::move(device);
+    if (audio.device_) audio.device_->setVolumes(audio.musicVolume_, audio.effectsVolume_);
     if (audio.device_ && audio.music_) {
         audio.device_->playMusic(audio.music_->path, audio.music_->loop);
         if (audio.music_->paused) audio.device_->pauseMusic();
@@ -80,6 +81,13 @@ void DeferredMixerAudio::resumeMusic() {
     } else if (music_) {
         music_->paused = false;
     }
+}
+
+void DeferredMixerAudio::setVolumes(float music, float effects) {
+    std::lock_guard lock(mutex_);
+    musicVolume_ = music;
+    effectsVolume_ = effects;
+    if (device_) device_->setVolumes(music, effects);
 }
 
 }  // namespace eng::sdl

@@ -49,7 +49,9 @@ void MixBus::take(int voice, std::int16_t* samples, int count) {
 void MixBus::finish(std::int16_t* stream, int count) {
     if (sum_.size() < std::size_t(count)) sum_.resize(std::size_t(count), 0.0f);
     mix_.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) mix_[std::size_t(i)] = float(stream[i]) / kScale + sum_[std::size_t(i)];
+    const float music = musicGain_.load(), effects = effectsGain_.load();
+    for (int i = 0; i < count; ++i)
+        mix_[std::size_t(i)] = music * float(stream[i]) / kScale + effects * sum_[std::size_t(i)];
     easeJump(mix_);
     const int frames = count / channels_;
     if (frames > 0) std::copy_n(mix_.end() - channels_, channels_, last_.begin());

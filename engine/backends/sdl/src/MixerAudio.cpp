@@ -218,6 +218,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
 
 void MixerAudio::pauseMusic() { impl_->bus->abruptly(Mix_PauseMusic); }
 void MixerAudio::resumeMusic() { impl_->bus->abruptly(Mix_ResumeMusic); }
+void MixerAudio::setVolumes(float music, float effects) { impl_->bus->setGains(music, effects); }
 bool MixerAudio::isMusicPlaying() const { return impl_->music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 bool MixerAudio::isMusicPaused() const { return impl_->music && Mix_PausedMusic(); }
 

@@ -41,6 +41,7 @@ public:
     void playMusic(const std::string& path, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
+    void setVolumes(float music, float effects) override;
 
 private:
     static int open(void* self);
@@ -54,8 +55,9 @@ private:
     bool started_ = false;  // the main thread's alone
     std::mutex mutex_;      // guards what follows; SDL_mixer is only called under it
     std::unique_ptr<MixerAudio> device_;
-    std::optional<Music> music_;    // asked for before the device opened
-    SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps for the thread when it ends
+    std::optional<Music> music_;                 // asked for before the device opened
+    float musicVolume_ = 1, effectsVolume_ = 1;  // the same
+    SDL_Thread* opener_ = nullptr;               // an SDL thread: SDL frees what it keeps for the thread when it ends
     std::atomic<bool> openingEnded_ = false;
 };
 

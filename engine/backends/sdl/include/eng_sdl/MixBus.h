@@ -33,6 +33,14 @@ public:
         jumps_.fetch_add(1);
     }
 
+    // Any thread: the gains of the music and of the effects' sum, 0 to 1.
+    void setGains(float music, float effects) {
+        abruptly([&] {
+            musicGain_.store(music);
+            effectsGain_.store(effects);
+        });
+    }
+
     // Audio thread: a voice's next `count` samples (called in order within one
     // output block), then the block itself, holding the music, is finished.
     void take(int voice, std::int16_t* samples, int count);
@@ -53,6 +61,7 @@ private:
     std::vector<float> sum_;   // this block's voices
     std::vector<float> mix_;   // this block's output before limiting
     std::vector<float> last_;  // the last output frame before limiting
+    std::atomic<float> musicGain_{1}, effectsGain_{1};
     std::atomic<unsigned> jumps_{0};
     unsigned jumpsSeen_ = 0;
     Limiter limiter_;

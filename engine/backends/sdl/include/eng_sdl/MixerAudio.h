@@ -28,6 +28,7 @@ public:
     void playMusic(const std::string& path, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
+    void setVolumes(float music, float effects) override;
 
     // The voice an effect id plays on; -1 once it has finished, was stopped or
     // gave way to a later effect (a fading effect has no id any more).
