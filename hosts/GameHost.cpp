@@ -5,7 +5,11 @@
 
 #include "app/GameReset.h"
 #include "app/StartupGlue.h"
+#include "app/StoredKeys.h"
 #include "bridge/HostBridge.h"
+#include "corner/CornerLayer.h"
+#include "corner/CornerSettings.h"
+#include "corner/PlayRecord.h"
 #include "eng/Engine.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "gate/GrownUpsGate.h"
@@ -26,14 +30,6 @@ bool showsMainMenu(const eng::Scene* scene) {
     const auto& children = scene->getChildren();
     return std::any_of(children.begin(), children.end(),
                        [](const auto& child) { return dynamic_cast<const MainMenuScene*>(child.get()) != nullptr; });
-}
-
-// Every key the game reads from the store with what it may hold, so that the
-// store can tell damage and recover the keys from a damaged or oversized file.
-eng::UserDefault::KnownKeys gameKeys() {
-    eng::UserDefault::KnownKeys keys = GamePrefs::storedKeys();
-    keys.insert(GameConf::storedKeys().begin(), GameConf::storedKeys().end());
-    return keys;
 }
 
 }  // namespace
@@ -63,7 +59,6 @@ void GameHost::start(Setup setup) {
     eng::setLogSink(std::move(setup.log));
     // Labels take the size their text has when drawn, in every kind of run alike.
     eng::sdl::useTrueTypeTextMeasure();
-    setPace(paceNamed(setup.pace).value_or(Pace::Normal));
     words::setLanguage(words::chosenLanguage(setup.language, words::kAutomatic, setup.preferredLanguages));
 
     auto& pictures = eng::TextureCache::instance();
@@ -78,12 +73,23 @@ void GameHost::start(Setup setup) {
     audio.setListener(std::move(setup.audioListener));
 
     auto& store = eng::UserDefault::instance();
-    store.setKnownKeys(gameKeys());
+    // Every key the game reads, so that the store can recover them from a damaged or oversized file.
+    store.setKnownKeys(everyStoredKey());
     if (!setup.savingProblem.empty()) eng::logProblem("%s", setup.savingProblem.c_str());
     storeFile_ = setup.storeFile;
     saving_ = setup.saving ? eng::UserDefault::Saving::On : eng::UserDefault::Saving::Off;
     store.setFilePath(storeFile_, saving_);
     if (setup.maySave) store.setBeforeSave(std::move(setup.maySave));
+
+    CornerSettings& corner = CornerSettings::instance();
+    if (std::optional<Pace> former = paceNamed(setup.formerPace); former && !corner.pace) {
+        corner.pace = former;
+        corner.save();
+    }
+    corner.keepOpenForThisRun = setup.keepOpen;
+    setPace(corner.startingPace(paceNamed(setup.pace), setup.reducedMotion));
+    CornerLayer::offerQuitAndKeepOpen(setup.canQuit);
+    CornerLayer::whenFirstOpened(std::move(setup.cornerFirstOpened));
 
     if (setup.sceneChanged) eng::Director::instance().setSceneChangeListener(std::move(setup.sceneChanged));
     if (setup.handStarted) {
@@ -129,6 +135,9 @@ void GameHost::reloadStore() {
     const bool soundWasOn = conf->isSoundOn(), musicWasOn = conf->isMusicOn();
     eng::UserDefault::instance().setFilePath(storeFile_, saving_);
     GameConf::reloadAtNextUse();
+    CornerSettings::reloadAtNextUse();
+    PlayRecord::reloadAtNextUse();
+    CornerSettings::instance().applyVolumes();
     conf = GameConf::sharedConfigurations();
     GamePrefs::instace()->reloadStoredFields();
     if (conf->isSoundOn() == soundWasOn && conf->isMusicOn() == musicWasOn) return;
@@ -152,6 +161,18 @@ void GameHost::stop() {
     auto& audio = eng::AudioEngine::instance();
     audio.stopAllEffects();
     audio.pauseBackgroundMusic();
+}
+
+bool GameHost::closeRequested() {
+    if (!CornerSettings::instance().keepsGameOpen()) return true;
+    eng::log("the window was asked to close: ignored, the game is kept open");
+    return false;
+}
+
+void GameHost::saveAtTheEnd() {
+    if (!started_) return;
+    PlayRecord::instance().noteTime();
+    eng::UserDefault::instance().flush();
 }
 
 void GameHost::resetProcess() {

@@ -42,7 +42,20 @@ public:
         std::unique_ptr<eng::AudioBackend> sound;
         std::function<void(const eng::AudioEvent&)> audioListener;  // may be null
         std::function<void(const std::string& json)> hostMessages;
-        std::string pace = "normal";  // a name that is not a pace plays at the normal pace
+        // The run's own pace ("" or a name that is no pace: none), over the
+        // grown-ups' corner's; then the browser's wish for less motion
+        // (relaxed); then normal. The run's choice is not stored.
+        std::string pace;
+        bool reducedMotion = false;
+        // A pace an older page kept for every start: the corner's while it has none.
+        std::string formerPace;
+        // This run keeps the game open, whatever the corner says (not stored).
+        bool keepOpen = false;
+        // The host can end the game and keep it open (a desktop); a browser
+        // tab can do neither, and the corner offers neither there.
+        bool canQuit = true;
+        // Runs the first time the grown-ups' corner opens (may be null).
+        std::function<void()> cornerFirstOpened;
         // The run's own language (a shipped code, or "" for none), then the
         // languages the desktop or the browser prefers, best first; English last.
         std::string language;
@@ -97,6 +110,12 @@ public:
     // The game asked to end: the scene and every listener taken down, the
     // sound stopped (its device stays open).
     void stop();
+    // The window's close button or the window manager's close (Alt+F4): true
+    // when it ends the run; a game kept open ignores it and says so in the log.
+    bool closeRequested();
+    // The run ends, however it ends (the game's end, a close, a signal): the
+    // time played is counted and the store saved.
+    void saveAtTheEnd();
 
     // The game's and the engine's process-wide state back to that of a new
     // process, for a host that runs one game after another in one process.

@@ -38,6 +38,11 @@ void LabelTTF::setString(const std::string& text) {
     updateSize();
 }
 
+void LabelTTF::setFontSize(float size) {
+    size_ = size;
+    updateSize();
+}
+
 void LabelTTF::updateSize() { setContentSize(measure()(text_, font_, size_)); }
 
 void LabelTTF::draw(Renderer& renderer, const AffineTransform& nodeToWorld) const {

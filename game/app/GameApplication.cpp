@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "bridge/HostBridge.h"
+#include "corner/CornerSettings.h"
+#include "corner/PlayRecord.h"
 #include "eng/Audio.h"
 #include "eng/Director.h"
 #include "menus/MainMenuScene.h"
@@ -24,6 +26,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     prefs->persistGamePrefs();
 
     GameConf::sharedConfigurations()->synchronizeConfigurations();
+    CornerSettings::instance().applyVolumes();
 
     for (int i = 0; i < kLaunchFlags; ++i) prefs->storedFlags[i] = false;
 
@@ -39,6 +42,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    PlayRecord::instance().noteTime();
     eng::Director::instance().stopAnimation();
     eng::AudioEngine::instance().pauseBackgroundMusic();
 }

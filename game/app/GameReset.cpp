@@ -1,6 +1,9 @@
 #include "app/GameReset.h"
 
 #include "bridge/HostBridge.h"
+#include "corner/CornerLayer.h"
+#include "corner/CornerSettings.h"
+#include "corner/PlayRecord.h"
 #include "gate/GrownUpsGate.h"
 #include "gate/LinkInFront.h"
 #include "hand/Demonstration.h"
@@ -31,6 +34,12 @@ const ProcessState kProcessState[] = {
     {"the round's generator", [] { Round::reset(); }},
     {"the pace", [] { setPace(Pace::Normal); }},
     {"the language (the next session chooses its own)", [] { words::setLanguage("en"); }},
+    {"the grown-ups' corner's settings", [] { CornerSettings::reloadAtNextUse(); }},
+    {"the play record", [] { PlayRecord::reloadAtNextUse(); }},
+    {"the grown-ups' corner's host choices", [] {
+         CornerLayer::offerQuitAndKeepOpen(true);
+         CornerLayer::whenFirstOpened(nullptr);
+     }},
 };
 
 }  // namespace

@@ -67,9 +67,16 @@ eng::RefPtr<eng::LabelTTF> addLabel(eng::Node* parent, eng::Vec2 designPoint, fl
 }  // namespace
 
 bool GrownUpsGate::ask(const std::string& link, Opener open) {
+    return guard(link, [link, open = std::move(open)] {
+        linkInFront::opened();
+        if (open) open(link);
+    });
+}
+
+bool GrownUpsGate::guard(const std::string& what, std::function<void()> pass) {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
     if (state().shown || !scene) return false;
-    eng::RefPtr<GrownUpsGate> gate(new GrownUpsGate(link, std::move(open)));
+    eng::RefPtr<GrownUpsGate> gate(new GrownUpsGate(what, std::move(pass)));
     if (!gate->init()) return false;
     scene->addChild(gate, kZ);
     state().shown = gate.get();
@@ -80,7 +87,8 @@ GrownUpsGate* GrownUpsGate::shown() { return state().shown; }
 
 void GrownUpsGate::reset() { state() = GateState{state().shown}; }
 
-GrownUpsGate::GrownUpsGate(std::string link, Opener open) : link_(std::move(link)), open_(std::move(open)) {}
+GrownUpsGate::GrownUpsGate(std::string link, std::function<void()> pass)
+    : link_(std::move(link)), pass_(std::move(pass)) {}
 
 GrownUpsGate::~GrownUpsGate() {
     setTouchEnabled(false);
@@ -173,13 +181,10 @@ void GrownUpsGate::keyPressed(eng::Node* sender) {
     bool right = std::equal(entered_.begin(), entered_.end(), question_.digits.begin());
     // Closing first: the gate is down before the link leaves, and a wrong
     // answer opens nothing and makes the next gate wait.
-    Opener open = std::move(open_);
-    std::string link = link_;
+    std::function<void()> pass = std::move(pass_);
     if (!right) state().keysFrom = now() + kPauseAfterWrongAnswer;
     close();
-    if (!right || !open) return;
-    linkInFront::opened();
-    open(link);
+    if (right && pass) pass();
 }
 
 void GrownUpsGate::backPressed(eng::Node*) {

@@ -6,6 +6,8 @@
 // right answer lets the link out once, a wrong one closes the gate, opens
 // nothing and makes the next gate wait before it takes keys; "Back" closes
 // it and opens nothing. While a gate is up, further requests are dropped.
+// The same gate also guards what only a grown-up should do inside the game
+// (the grown-ups' corner, leaving a game kept open).
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ public:
     // if a grown-up answers it. False, and nothing shown, while a gate is up
     // or when there is no scene.
     static bool ask(const std::string& link, Opener open);
+    // The same for a grown-up's step inside the game, named `what` (for the
+    // log): pass() runs once on the right answer.
+    static bool guard(const std::string& what, std::function<void()> pass);
     // The gate on screen, or null.
     static GrownUpsGate* shown();
     // Forgets the pause after a wrong answer and the draws made (a fresh process).
@@ -47,7 +52,7 @@ public:
     void backPressed(eng::Node* sender);
 
 private:
-    GrownUpsGate(std::string link, Opener open);
+    GrownUpsGate(std::string link, std::function<void()> pass);
     bool init() override;
     void makeKeys();
     void makeBack();
@@ -58,7 +63,7 @@ private:
     void close();
 
     std::string link_;
-    Opener open_;
+    std::function<void()> pass_;
     GateQuestion question_;
     std::vector<int> entered_;
     eng::RefPtr<eng::LabelTTF> questionLabel_;

@@ -1,5 +1,9 @@
 #include "menus/ExitDialouge.h"
 
+#include "corner/CornerSettings.h"
+#include "corner/PlayRecord.h"
+#include "gate/GrownUpsGate.h"
+
 namespace {
 
 const DialogLook kLook{
@@ -12,5 +16,17 @@ const DialogLook kLook{
 
 ExitDialouge::ExitDialouge() : Dialog(kLook) {}
 
-// Yes: the application ends at once; there is nothing to close first.
-void ExitDialouge::onFirstButton() { eng::Director::instance().end(); }
+// Yes: the application ends at once; there is nothing to close first. A game
+// kept open asks the grown-ups' gate first, and a wrong answer plays on.
+void ExitDialouge::onFirstButton() {
+    if (!CornerSettings::instance().keepsGameOpen()) {
+        PlayRecord::instance().noteTime();
+        eng::Director::instance().end();
+        return;
+    }
+    close();
+    GrownUpsGate::guard("leaving the game", [] {
+        PlayRecord::instance().noteTime();
+        eng::Director::instance().end();
+    });
+}

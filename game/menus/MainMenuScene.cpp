@@ -1,9 +1,11 @@
 #include "menus/MainMenuScene.h"
 
 #include "bridge/HostBridge.h"
+#include "corner/CornerLayer.h"
 #include "fx/CustomNodeAnimation.h"
 #include "fx/ParticleShower.h"
 #include "fx/SoundsMenuItem.h"
+#include "gate/GrownUpsGate.h"
 #include "layout/Utils.h"
 #include "menus/ExitDialouge.h"
 #include "menus/FeedBackDialoge.h"
@@ -16,6 +18,8 @@ enum ButtonTag { kPlay = 1, kFeedback = 2, kMoreGames = 3, kExit = 5, kSound = 7
 
 constexpr int kMenuZ = 70;
 constexpr int kDialogZ = 128;
+// The gear sits in the bottom right corner, well away from every big button.
+constexpr eng::Vec2 kGearPoint{984, 40};
 
 struct Decoration {
     const char* image;
@@ -69,6 +73,18 @@ void MainMenuScene::createMenu() {
 
     menu_ = addDesignMenu(this, {moreGamesItem_, feedbackItem_, playItem, exitItem_}, kMenuZ);
     createSoundsMenu();
+    createGearMenu();
+}
+
+void MainMenuScene::createGearMenu() {
+    auto gear = designButton("corner_gear-1.png", "corner_gear-2.png", this, &MainMenuScene::gearClick, kGearPoint,
+                             kGearTag);
+    addDesignMenu(this, {gear}, kMenuZ);
+}
+
+void MainMenuScene::gearClick(eng::Node*) {
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    GrownUpsGate::guard("grown-ups' corner", [] { CornerLayer::open(); });
 }
 
 void MainMenuScene::createSoundsMenu() {

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen: logo, lights, fan, fountain, play / feedback / more games /
-// exit, and the sound and music switches.
+// exit, and the sound and music switches; and, in a menu of its own in the
+// bottom right corner, the small gear to the grown-ups' corner.
 #include "eng/Engine.h"
 #include "layout/Building.h"
 
@@ -15,9 +16,15 @@ public:
     void createSoundsMenu();
     void animateParticles();
     void buttonClick(eng::Node* sender);
+    // The gear: the grown-ups' gate, and behind it the grown-ups' corner.
+    void gearClick(eng::Node* sender);
+
+    static constexpr int kGearTag = 9;
 
 private:
     MainMenuScene() = default;
+    void createGearMenu();
+
     eng::RefPtr<eng::Menu> menu_;
     eng::RefPtr<eng::MenuItem> feedbackItem_, moreGamesItem_, exitItem_, soundItem_, musicItem_;
 };

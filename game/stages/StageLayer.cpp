@@ -1,5 +1,6 @@
 #include "stages/StageLayer.h"
 
+#include "corner/PlayRecord.h"
 #include "fx/ActivityCompleteParticle.h"
 #include "fx/CustomNodeAnimation.h"
 #include "layout/Utils.h"
@@ -130,6 +131,7 @@ void StageLayer::endScene(float) {
     unschedule(&StageLayer::reduceTimerBar);
     onEndScene();
     Round::stageWon(traits_.number);
+    PlayRecord::instance().stageEnded(true);
     stopAllActions();
     showResult(traits_.endSceneResultZ);
 }
@@ -137,6 +139,7 @@ void StageLayer::endScene(float) {
 void StageLayer::endSceneFailed(float) {
     onEndSceneFailed();
     Round::stageLost(traits_.number);
+    PlayRecord::instance().stageEnded(false);
     stopAllActions();
     showResult(kWrongAnswerResultZ);
 }

@@ -17,8 +17,9 @@ struct Options {
     bool mute = false;      // no sound device, even in a window
     bool headless = false;  // no window, no sound device; needs a script
     bool fullscreen = false;
-    std::string pace = "normal";  // how long each stage gives the child: normal or relaxed
-    std::string language;         // a shipped language's code for this run; empty: the desktop's language
+    std::string pace;       // how long each stage gives the child, normal or relaxed; "": the corner's, else normal
+    bool keepOpen = false;  // a child cannot close the game: no close request, Exit asks the gate
+    std::string language;   // a shipped language's code for this run; empty: the desktop's language
     RendererOption renderer = RendererOption::Auto;
     eng::PictureSet pictures = eng::PictureSet::Auto;  // the single- or double-size set, or by the window's size
     std::string script;                                // drive the game from this file

@@ -123,6 +123,7 @@ GameHost::Setup Session::setUp() {
     setup.soundsFolder = assets + "/sounds";
     setup.log = logRouting(&log_, options_.verbose);
     setup.pace = options_.pace;
+    setup.keepOpen = options_.keepOpen;
     setup.pictures = options_.pictures;
     setup.language = options_.language;
     setup.preferredLanguages = GameHost::desktopLanguages();

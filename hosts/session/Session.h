@@ -45,6 +45,12 @@ public:
     // The window lost or regained the keyboard focus: a link the grown-ups'
     // gate let out may be in front of the game (its music pauses meanwhile).
     void focusChanged(bool focused);
+    // The window's close button or the window manager's close (Alt+F4): true
+    // when it ends the run; a game kept open ignores it and says so in the log.
+    bool closeRequested() { return game_.closeRequested(); }
+    // The run ends however it ends (the game's end, a close, a signal): the
+    // time played is counted and the store saved.
+    void saveAtTheEnd() { game_.saveAtTheEnd(); }
     // The drawing surface was made again while the process lived on.
     void surfaceRecreated() override;
     bool captureScreenshot(const std::string& path) override;

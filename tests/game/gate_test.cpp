@@ -15,6 +15,7 @@
 #include "SceneHarness.h"
 #include "TestFiles.h"
 #include "bridge/HostBridge.h"
+#include "corner/CornerLayer.h"
 #include "eng_sdl/TrueTypeText.h"
 #include "gate/GateQuestion.h"
 #include "gate/GrownUpsGate.h"
@@ -32,7 +33,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-constexpr eng::Vec2 kMoreGames{170, 345}, kPlay{520, 280}, kFeedback{170, 445}, kExit{170, 125}, kMusic{940, 680};
+constexpr eng::Vec2 kGear{984, 40}, kMoreGames{170, 345}, kPlay{520, 280}, kFeedback{170, 445}, kExit{170, 125},
+    kMusic{940, 680};
 
 class GateTest : public SceneHarness {
 protected:
@@ -40,6 +42,7 @@ protected:
         : SceneHarness({{"gate_panel.png", {780, 620}},
                         {"gate_back-1.png", {230, 80}},
                         {"gate_back-2.png", {230, 80}},
+                        {"corner_gear-1.png", {64, 64}},
                         {"gate_key0-1.png", {104, 104}},
                         {"gate_key1-1.png", {104, 104}},
                         {"gate_key2-1.png", {104, 104}},
@@ -214,14 +217,15 @@ TEST_F(GateTest, FeedbackGoesThroughTheGateToo) {
 }
 
 // A child who cannot read taps anywhere: a thousand taps, the gate asked
-// for again whenever it closes, time moved past every pause.
+// for again whenever it closes (by More Games, then by the gear to the
+// grown-ups' corner), time moved past every pause.
 TEST_F(GateTest, HundredsOfRandomTapsOpenNothing) {
     std::mt19937 random(14);
     std::uniform_real_distribution<float> x(0, 1024), y(0, 768);
     int gatesMet = 0, wrongAnswers = 0;
-    for (int taps = 0; taps < 1000; ++taps) {
+    for (int taps = 0; taps < 2000; ++taps) {
         if (!gate()) {
-            tap(kMoreGames);
+            tap(taps < 1000 ? kMoreGames : kGear);
             ASSERT_NE(gate(), nullptr);
             ++gatesMet;
             if (gate()->waiting()) {  // the last gate took five keys
@@ -230,9 +234,10 @@ TEST_F(GateTest, HundredsOfRandomTapsOpenNothing) {
             }
         }
         tap({x(random), y(random)});
+        ASSERT_EQ(CornerLayer::shown(), nullptr) << "after tap " << taps;
     }
     EXPECT_THAT(opened, IsEmpty());
-    EXPECT_GE(gatesMet, 30);
+    EXPECT_GE(gatesMet, 60);
     EXPECT_GE(wrongAnswers, 10) << "enough five-digit answers to mean something";
 }
 

@@ -21,7 +21,8 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.mute);
     EXPECT_FALSE(p.options.clock.has_value());
-    EXPECT_EQ(p.options.pace, "normal");
+    EXPECT_EQ(p.options.pace, "");
+    EXPECT_FALSE(p.options.keepOpen);
     EXPECT_EQ(p.options.renderer, RendererOption::Auto);
 }
 
@@ -47,6 +48,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
                              "l",
                              "--pace",
                              "relaxed",
+                             "--keep-open",
                              "--renderer",
                              "canvas",
                              "--pictures",
@@ -70,6 +72,7 @@ TEST(OptionsTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.linkLog, "k");
     EXPECT_EQ(o.log, "l");
     EXPECT_EQ(o.pace, "relaxed");
+    EXPECT_TRUE(o.keepOpen);
     EXPECT_EQ(o.renderer, RendererOption::Canvas);
     EXPECT_EQ(o.pictures, eng::PictureSet::Double);
 }
@@ -144,8 +147,8 @@ TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
          {"      --window WxH", "      --data-dir DIR", "      --mute", "      --headless", "      --fullscreen",
           "      --script FILE", "      --clock SECONDS", "      --host-log FILE", "      --audio-log FILE",
           "      --trace FILE", "      --link-log FILE", "      --log FILE", "      --pace normal|relaxed",
-          "      --renderer auto|gl|canvas", "      --pictures auto|1x|2x", "  -v, --verbose", "  -h, --help",
-          "      --version"}) {
+          "      --keep-open", "      --renderer auto|gl|canvas", "      --pictures auto|1x|2x", "  -v, --verbose",
+          "  -h, --help", "      --version"}) {
         EXPECT_THAT(usage, HasSubstr(std::string("\n") + option + " ")) << option;
     }
 }

@@ -133,9 +133,12 @@ TEST_F(PackageTest, MenuEntryStartsTheInstalledProgramWithItsIcon) {
     EXPECT_EQ(entry["Icon"], kAppId);
     EXPECT_EQ(entry["Categories"], "Game;KidsGame;");
     EXPECT_EQ(entry["StartupWMClass"], kAppId);
-    EXPECT_EQ(entry["Actions"], "relaxed;");
-    EXPECT_EQ(desktopEntry(installed("share/applications/" + kAppId + ".desktop"), "Desktop Action relaxed")["Exec"],
-              "/usr/games/loorush --pace relaxed");
+    EXPECT_EQ(entry["Actions"], "relaxed;kept-open;");
+    const std::string file = installed("share/applications/" + kAppId + ".desktop");
+    EXPECT_EQ(desktopEntry(file, "Desktop Action relaxed")["Exec"], "/usr/games/loorush --pace relaxed");
+    auto keptOpen = desktopEntry(file, "Desktop Action kept-open");
+    EXPECT_EQ(keptOpen["Name"], "Play, kept open");
+    EXPECT_EQ(keptOpen["Exec"], "/usr/games/loorush --keep-open");
     // In every language the game speaks: a German and a Russian menu, say.
     EXPECT_EQ(entry["GenericName[de]"], "Badezimmerspiele für Kinder");
     EXPECT_EQ(entry["Keywords[ru]"], "туалет;гигиена;мытьё рук;дети;");

@@ -2,6 +2,7 @@
 // who rubs, and one who meets the stage again after winning it.
 #include <gmock/gmock.h>
 
+#include "CaseName.h"
 #include "GameFlow.h"
 
 using ::testing::Contains;
@@ -43,6 +44,46 @@ TEST(HandWashScenario, AtTheRelaxedPaceTheLifeGoesOnTheSixtyFirstTick) {
     EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"),
                 ElementsAre(DoubleNear(secondsOf(timerStart + 61 * kTick), 1e-3)));
 }
+
+// The pace of a run: --pace over the grown-ups' corner's, that over normal;
+// the run's own choice is not stored.
+struct PaceSourceCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* store;  // "" for none
+    int ticksToTheLostLife;
+};
+
+class PaceSource : public ::testing::TestWithParam<PaceSourceCase> {};
+
+TEST_P(PaceSource, DecidesWhenADoingNothingChildLosesALife) {
+    const PaceSourceCase& c = GetParam();
+    TempDir data;
+    if (*c.store) writeTextFile(data.file("store.json"), c.store);
+    Script s;
+    s.wait(30);
+    int timerStart = tapPlay(s);
+    s.waitUntil(timerStart + 61 * kTick + 30);
+    ScenarioOptions options;
+    options.dataDir = data.path();
+    options.extraArgs = c.args;
+    ScenarioResult r = runScenario(s.text(), options);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"),
+                Contains(DoubleNear(secondsOf(timerStart + c.ticksToTheLostLife * kTick), 1e-3)));
+    if (!*c.store) {
+        EXPECT_EQ(r.storeText.find("cornerPace"), std::string::npos) << r.storeText;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, PaceSource,
+    ::testing::Values(PaceSourceCase{"Default", {}, "", 31},
+                      PaceSourceCase{"RunAloneIsNotStored", {"--pace", "relaxed"}, "", 61},
+                      PaceSourceCase{"Corner", {}, R"({"cornerPace": 1})", 61},
+                      PaceSourceCase{"RunOverCorner", {"--pace", "normal"}, R"({"cornerPace": 1})", 31},
+                      PaceSourceCase{"CornersNormal", {}, R"({"cornerPace": 0})", 31}),
+    CaseName());
 
 TEST(HandWashScenario, ElevenTicksOfRubbingWinAndTheDrawnStageFollows) {
     Script s;

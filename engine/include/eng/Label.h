@@ -22,6 +22,7 @@ public:
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize);
 
     void setString(const std::string& text);
+    void setFontSize(float size);
     const std::string& getString() const { return text_; }
     const std::string& getFontName() const { return font_; }
     void setColor(Color3B c) { color_ = c; }

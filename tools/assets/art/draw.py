@@ -12,7 +12,7 @@ import sys
 import catalogue
 import words
 # Each module registers its pictures when it is imported.
-import menu, dialogs, result, common_pictures, gate  # noqa: E401,F401
+import menu, dialogs, result, common_pictures, gate, corner  # noqa: E401,F401
 import stage_wash, stage_tissue, stage_spray, stage_doors  # noqa: E401,F401
 import stage_cockroach, stage_dry, stage_plunger, stage_sort  # noqa: E401,F401
 import web_pictures  # noqa: F401

@@ -1,0 +1,318 @@
+#include "corner/CornerLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "corner/CornerSettings.h"
+#include "corner/PlayRecord.h"
+#include "layout/Building.h"
+#include "layout/FittedText.h"
+#include "pace/Pace.h"
+#include "state/GameConf.h"
+#include "state/GamePrefs.h"
+
+namespace {
+
+constexpr eng::Vec2 kPanelPoint{512, 384};
+constexpr int kPanelZ = 1, kMenuZ = 2, kLabelZ = 3;
+
+// The left column: a row's title, then its buttons.
+constexpr float kTitleX = 132;
+constexpr eng::Size kTitleBox{170, 60};
+constexpr float kChoicesFromX = 226;
+constexpr float kChoiceWidth = 190, kStepWidth = 76, kButtonHeight = 70, kChoiceGap = 10, kStepGap = 5;
+constexpr float kRowY[] = {620, 540, 460, 380, 300};
+constexpr float kLabelSize = 26;
+
+// The record's field on the right, and its columns.
+constexpr float kRecordTitleY = 622;
+constexpr float kRecordHeaderY = 580;
+constexpr float kRecordFirstRowY = 536;
+constexpr float kRecordRowStep = 44;
+constexpr float kRecordColumnX[] = {708, 808, 876, 936};
+constexpr float kRecordColumnWidth[] = {120, 72, 62, 50};
+constexpr float kRecordSize = 20;
+
+// The bottom row: start again, quit, back; and the "are you sure" step in its place.
+constexpr float kBottomY = 104;
+constexpr eng::Size kBigButtonText{190, 50};
+constexpr float kHowToQuitY = 222;
+
+// Words on the board in the outline's colour; words on buttons and the title stay white.
+constexpr eng::Color3B kInk{59, 42, 77};
+
+eng::RefPtr<eng::LabelTTF> addBoardLabel(eng::Node* parent, const std::string& text, eng::Vec2 point, eng::Size box,
+                                         float size) {
+    auto label = addFittedLabel(parent, text, point, box, size, kLabelZ);
+    label->setColor(kInk);
+    return label;
+}
+
+const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+struct CornerState {
+    CornerLayer* shown = nullptr;
+    bool quitOffered = true;
+};
+
+CornerState& state() {
+    static CornerState s;
+    return s;
+}
+
+// "Mon 4 Jan" for a day counted from 1 January 1970.
+std::string dayName(int number) {
+    const int z = number + 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const int dayOfEra = z - era * 146097;
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int mp = (5 * dayOfYear + 2) / 153;
+    const int day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 3 : mp - 9;
+    const int weekday = ((number % 7) + 11) % 7;  // 1 January 1970 was a Thursday
+    return std::string(kWeekdays[weekday]) + " " + std::to_string(day) + " " + kMonths[month - 1];
+}
+
+std::string volumeName(int percent) { return percent == 0 ? "Off" : std::to_string(percent); }
+
+// The text box inside a button's rounded ends.
+eng::Size textBoxOf(float buttonWidth) { return {buttonWidth - 30, kButtonHeight * 0.6f}; }
+
+}  // namespace
+
+void CornerLayer::offerQuitAndKeepOpen(bool offered) { state().quitOffered = offered; }
+
+bool CornerLayer::open() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (state().shown || !scene) return false;
+    eng::RefPtr<CornerLayer> corner(new CornerLayer());
+    if (!corner->init()) return false;
+    scene->addChild(corner, kZ);
+    state().shown = corner.get();
+    return true;
+}
+
+CornerLayer* CornerLayer::shown() { return state().shown; }
+
+CornerLayer::~CornerLayer() {
+    setTouchEnabled(false);
+    if (state().shown == this) state().shown = nullptr;
+}
+
+void CornerLayer::onExit() {
+    if (state().shown == this) state().shown = nullptr;
+    eng::Layer::onExit();
+}
+
+bool CornerLayer::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    PlayRecord::instance().noteTime();
+
+    addDesignSprite(this, "corner_panel.png", kPanelPoint, kPanelZ);
+    addFittedLabel(this, "Grown-ups' corner", {505, 708}, {700, 56}, 44, kLabelZ);
+
+    addChoiceRow("Pace", kRowY[0], {{kPaceNormal, "Normal"}, {kPaceRelaxed, "Relaxed"}}, false);
+    if (state().quitOffered) addChoiceRow("Keep open", kRowY[1], {{kKeepOpenOff, "Off"}, {kKeepOpenOn, "On"}}, false);
+    std::vector<std::pair<int, std::string>> music, effects;
+    for (int step : CornerSettings::kVolumeSteps) {
+        music.push_back({kMusicVolume + step, volumeName(step)});
+        effects.push_back({kEffectsVolume + step, volumeName(step)});
+    }
+    addChoiceRow("Music", kRowY[2], music, true);
+    addChoiceRow("Sounds", kRowY[3], effects, true);
+    addBoardLabel(this, "Language", {kTitleX, kRowY[4]}, kTitleBox, kLabelSize);
+    addBoardLabel(this, "English", {kChoicesFromX + kChoiceWidth / 2, kRowY[4]}, textBoxOf(kChoiceWidth), kLabelSize);
+    if (state().quitOffered) {
+        addBoardLabel(this, "A game kept open ends with Quit the game here, or Ctrl+C or SIGTERM from a terminal.",
+                      {330, kHowToQuitY}, {570, 60}, 20);
+    }
+    addRecord();
+    addBottomRow();
+    showChosen();
+    showSure(false);
+    return true;
+}
+
+void CornerLayer::addChoiceRow(const char* title, float y, std::vector<std::pair<int, std::string>> choices,
+                               bool steps) {
+    addBoardLabel(this, title, {kTitleX, y}, kTitleBox, kLabelSize);
+    const float width = steps ? kStepWidth : kChoiceWidth, gap = steps ? kStepGap : kChoiceGap;
+    const char* plain[2] = {steps ? "corner_step-1.png" : "corner_choice-1.png",
+                            steps ? "corner_step-2.png" : "corner_choice-2.png"};
+    const char* chosen[2] = {steps ? "corner_step_chosen-1.png" : "corner_chosen-1.png",
+                             steps ? "corner_step_chosen-2.png" : "corner_chosen-2.png"};
+    std::vector<eng::RefPtr<eng::MenuItem>> items;
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        const auto& [tag, text] = choices[k];
+        const eng::Vec2 point{kChoicesFromX + width / 2 + float(k) * (width + gap), y};
+        Choice choice{tag, designButton(plain[0], plain[1], this, &CornerLayer::pressed, point, tag),
+                      designButton(chosen[0], chosen[1], this, &CornerLayer::pressed, point, tag)};
+        items.push_back(choice.plain);
+        items.push_back(choice.chosen);
+        choices_.push_back(choice);
+        addFittedLabel(this, text, point, textBoxOf(width), kLabelSize, kLabelZ);
+    }
+    addDesignMenu(this, std::move(items), kMenuZ)->setTouchPriority(kButtonsTouchPriority);
+}
+
+void CornerLayer::addRecord() {
+    addBoardLabel(this, "What my child played", {796, kRecordTitleY}, {300, 40}, 24);
+    const char* headers[] = {"Day", "Minutes", "Stages", "Won"};
+    for (int column = 0; column < 4; ++column) {
+        addBoardLabel(this, headers[column], {kRecordColumnX[column], kRecordHeaderY}, {kRecordColumnWidth[column], 30},
+                      kRecordSize);
+    }
+    for (int row = 0; row < PlayRecord::kDays; ++row) {
+        std::vector<eng::RefPtr<eng::LabelTTF>> labels;
+        for (int column = 0; column < 4; ++column) {
+            labels.push_back(addBoardLabel(this, "", {kRecordColumnX[column], kRecordFirstRowY - row * kRecordRowStep},
+                                           {kRecordColumnWidth[column], 30}, kRecordSize));
+        }
+        recordLabels_.push_back(std::move(labels));
+    }
+    refreshRecord();
+}
+
+void CornerLayer::refreshRecord() {
+    const std::vector<PlayRecord::Day> days = PlayRecord::instance().lastDays();
+    for (std::size_t row = 0; row < days.size() && row < recordLabels_.size(); ++row) {
+        const PlayRecord::Day& day = days[row];
+        const std::string cells[] = {row == 0 ? "Today" : dayName(day.number), std::to_string((day.seconds + 30) / 60),
+                                     std::to_string(day.played), std::to_string(day.won)};
+        for (int column = 0; column < 4; ++column)
+            fitLabel(*recordLabels_[row][column], cells[column], {kRecordColumnWidth[column], 30}, kRecordSize);
+    }
+}
+
+void CornerLayer::addBottomRow() {
+    struct Big {
+        int tag;
+        const char* normal;
+        const char* selected;
+        const char* text;
+        float x;
+        bool desktopOnly;
+    };
+    const Big bottom[] = {{kStartAgain, "corner_again-1.png", "corner_again-2.png", "Start again", 170, false},
+                          {kQuit, "corner_quit-1.png", "corner_quit-2.png", "Quit the game", 420, true},
+                          {kBack, "corner_back-1.png", "corner_back-2.png", "Back", 850, false}};
+    const Big sure[] = {{kSureYes, "corner_quit-1.png", "corner_quit-2.png", "Yes, clear", 630, false},
+                        {kSureNo, "corner_back-1.png", "corner_back-2.png", "No", 850, false}};
+    std::vector<eng::RefPtr<eng::MenuItem>> items;
+    auto add = [&](const Big& b, std::vector<BigButton>& into) {
+        if (b.desktopOnly && !state().quitOffered) return;
+        auto item = designButton(b.normal, b.selected, this, &CornerLayer::pressed, {b.x, kBottomY}, b.tag);
+        auto label = addFittedLabel(this, b.text, {b.x, kBottomY + 3}, kBigButtonText, 30, kLabelZ);
+        label->setColor({255, 255, 255});
+        into.push_back({item, label});
+        items.push_back(item);
+    };
+    for (const Big& b : bottom) add(b, bottom_);
+    for (const Big& b : sure) add(b, sure_);
+    addDesignMenu(this, std::move(items), kMenuZ)->setTouchPriority(kButtonsTouchPriority);
+    sureQuestion_ = addBoardLabel(this, "Clear the best score and what was played?", {290, kBottomY}, {480, 70}, 26);
+}
+
+eng::MenuItem* CornerLayer::button(int tag) const {
+    for (const Choice& c : choices_) {
+        if (c.tag != tag) continue;
+        return c.plain->isVisible() ? c.plain.get() : c.chosen.get();
+    }
+    for (const auto* row : {&bottom_, &sure_})
+        for (const BigButton& b : *row)
+            if (b.item->getTag() == tag && b.item->isVisible()) return b.item.get();
+    return nullptr;
+}
+
+std::vector<std::vector<std::string>> CornerLayer::recordRows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& labels : recordLabels_) {
+        std::vector<std::string> row;
+        for (const auto& label : labels) row.push_back(label->getString());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void CornerLayer::showChosen() {
+    const CornerSettings& settings = CornerSettings::instance();
+    for (const Choice& c : choices_) {
+        bool chosen = false;
+        if (c.tag == kPaceNormal || c.tag == kPaceRelaxed)
+            chosen = (currentPace() == Pace::Relaxed) == (c.tag == kPaceRelaxed);
+        else if (c.tag == kKeepOpenOff || c.tag == kKeepOpenOn)
+            chosen = settings.keepsGameOpen() == (c.tag == kKeepOpenOn);
+        else if (c.tag >= kEffectsVolume) chosen = settings.effectsVolume == c.tag - kEffectsVolume;
+        else chosen = settings.musicVolume == c.tag - kMusicVolume;
+        c.plain->setVisible(!chosen);
+        c.chosen->setVisible(chosen);
+    }
+}
+
+void CornerLayer::showSure(bool sure) {
+    for (const BigButton& b : bottom_) {
+        b.item->setVisible(!sure);
+        b.label->setVisible(!sure);
+    }
+    for (const BigButton& b : sure_) {
+        b.item->setVisible(sure);
+        b.label->setVisible(sure);
+    }
+    sureQuestion_->setVisible(sure);
+}
+
+void CornerLayer::pressed(eng::Node* sender) {
+    const int tag = sender->getTag();
+    if (tag < kStartAgain) {
+        choose(tag);  // first, so that the click is heard at the volume chosen
+        GameConf::playEffectt("sound_ButtonClick.wav");
+        return;
+    }
+    GameConf::playEffectt("sound_ButtonClick.wav");
+    switch (tag) {
+        case kStartAgain: showSure(true); break;
+        case kSureNo: showSure(false); break;
+        case kSureYes: {
+            GamePrefs* prefs = GamePrefs::instace();
+            prefs->highScore = 0;
+            prefs->persistGamePrefs();
+            PlayRecord::instance().clear();
+            refreshRecord();
+            showSure(false);
+            break;
+        }
+        case kQuit:
+            PlayRecord::instance().noteTime();
+            eng::Director::instance().end();
+            break;
+        case kBack: close(); break;
+        default: break;
+    }
+}
+
+void CornerLayer::choose(int tag) {
+    CornerSettings& settings = CornerSettings::instance();
+    if (tag == kPaceNormal || tag == kPaceRelaxed) {
+        settings.pace = tag == kPaceRelaxed ? Pace::Relaxed : Pace::Normal;
+        setPace(*settings.pace);
+    } else if (tag == kKeepOpenOff || tag == kKeepOpenOn) {
+        settings.keepOpen = tag == kKeepOpenOn;
+        settings.keepOpenForThisRun = false;
+    } else if (tag >= kEffectsVolume) {
+        settings.effectsVolume = tag - kEffectsVolume;
+    } else {
+        settings.musicVolume = tag - kMusicVolume;
+    }
+    settings.save();
+    settings.applyVolumes();
+    showChosen();
+}
+
+void CornerLayer::close() {
+    if (state().shown == this) state().shown = nullptr;
+    removeFromParentAndCleanup(true);
+}
