@@ -23,7 +23,7 @@ FORMAT_PACKAGES := clang-format
 PACKAGE_TOOLS := dpkg-dev file
 # What the tests measure sound with, check the package with, and drive and
 # look at a real window with (in a desktop of a window manager).
-TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox python3 xdg-utils
+TEST_PACKAGES := ffmpeg $(PACKAGE_TOOLS) lintian desktop-file-utils appstream xdotool x11-utils openbox python3 xdg-utils wmctrl
 PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench loudness clean soak fuzz fuzz-smoke format format-check hostile

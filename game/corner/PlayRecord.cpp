@@ -89,7 +89,7 @@ void PlayRecord::save() const {
     auto& store = eng::UserDefault::instance();
     for (int slot = 0; slot < kDays; ++slot) {
         const Day& day = slots_[slot];
-        if (day.number < 0) continue;
+        if (day.number < 0 || (day.seconds == 0 && day.played == 0)) continue;  // nothing to keep
         store.setIntegerForKey(key("Day", slot), day.number);
         store.setIntegerForKey(key("Seconds", slot), day.seconds);
         store.setIntegerForKey(key("Stages", slot), day.played);

@@ -64,12 +64,9 @@ int runHeadless(Session& session, ScriptPlayer& script) {
     return 0;
 }
 
-// A stop signal ends the run as the game's own end does: what is in memory
-// saved, the reason logged, and the logs closed whole when the session goes.
-void endStopped(int signal) {
-    eng::UserDefault::instance().flush();
-    eng::log("stopped by %s", stopSignals::name(signal).c_str());
-}
+// A stop signal ends the run as the game's own end does (saved at the end, as
+// every run is): the reason logged, and the logs closed whole when the session goes.
+void endStopped(int signal) { eng::log("stopped by %s", stopSignals::name(signal).c_str()); }
 
 // What went wrong in a run that played, each said on `err`: 1, or 0 when nothing did.
 int runFailure(const Session& session, const ScriptPlayer* script, std::ostream& err) {
@@ -136,6 +133,7 @@ int loorushMain(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "loorush: " << e.what() << "\n";
         return kExitFailure;
     }
+    session.saveAtTheEnd();
     const int signal = stopSignals::received();
     if (signal) endStopped(signal);
     const int failure = runFailure(session, script ? &*script : nullptr, err);

@@ -109,7 +109,7 @@ private:
             return;
         }
         switch (e.kind) {
-            case WindowEvent::Kind::Quit: closed_ = true; break;  // a close request, never a signal
+            case WindowEvent::Kind::Quit: closed_ = session_.closeRequested(); break;  // never a signal
             case WindowEvent::Kind::Background: game_.background(); break;
             case WindowEvent::Kind::Foreground: game_.foreground(); break;
             case WindowEvent::Kind::DeviceReset: game_.surfaceRecreated(); break;

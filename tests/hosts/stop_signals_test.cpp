@@ -5,11 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -17,61 +14,14 @@
 #include "CaseName.h"
 #include "Scenario.h"
 #include "ScopedEnv.h"
+#include "StartedProgram.h"
 #include "XServer.h"
-
-extern char** environ;
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// Polls `done` until it holds, for at most a minute: a loaded machine can be slow to start the game.
-bool eventually(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < giveUp) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
-}
-
-// The program started with `args`, reaped (killed first if it still runs) when the object goes.
-class Started {
-public:
-    explicit Started(std::vector<std::string> args) {
-        args.insert(args.begin(), LOORUSH_BINARY);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, LOORUSH_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    }
-    ~Started() {
-        if (pid_ <= 0 || status_) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    void signal(int number) { kill(pid_, number); }
-    bool ended() {
-        int status = 0;
-        if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-        return status_.has_value();
-    }
-    // The exit status once it ended by itself; nullopt while it runs or when a signal killed it.
-    std::optional<int> exitStatus() {
-        if (!ended() || !WIFEXITED(*status_)) return std::nullopt;
-        return WEXITSTATUS(*status_);
-    }
-
-private:
-    pid_t pid_ = 0;
-    std::optional<int> status_;
-};
 
 // A script far longer than any test: the run ends only by the signal.
 std::string endlessScript(const TempDir& dir) {
@@ -111,7 +61,7 @@ TEST_P(StopSignalTest, EndsCleanlyWithItsStatus) {
     std::vector<std::string> args = {"--mute",  "--data-dir",          dir_.file("data"), "--log", dir_.file("log.txt"),
                                      "--trace", dir_.file("trace.txt")};
     if (!c.windowed) args.insert(args.end(), {"--headless", "--script", endlessScript(dir_)});
-    Started game(args);
+    StartedProgram game(args);
     ASSERT_TRUE(game.started());
     // Up and playing: the menu is on (a window's once it is shown).
     ASSERT_TRUE(eventually([&] {
