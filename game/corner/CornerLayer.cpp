@@ -54,6 +54,7 @@ const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", 
 struct CornerState {
     CornerLayer* shown = nullptr;
     bool quitOffered = true;
+    std::function<void()> firstOpened;
 };
 
 CornerState& state() {
@@ -84,6 +85,8 @@ eng::Size textBoxOf(float buttonWidth) { return {buttonWidth - 30, kButtonHeight
 
 void CornerLayer::offerQuitAndKeepOpen(bool offered) { state().quitOffered = offered; }
 
+void CornerLayer::whenFirstOpened(std::function<void()> firstOpened) { state().firstOpened = std::move(firstOpened); }
+
 bool CornerLayer::open() {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
     if (state().shown || !scene) return false;
@@ -91,6 +94,11 @@ bool CornerLayer::open() {
     if (!corner->init()) return false;
     scene->addChild(corner, kZ);
     state().shown = corner.get();
+    eng::log("Grown-ups' corner opened");
+    if (auto firstOpened = std::move(state().firstOpened)) {
+        state().firstOpened = nullptr;
+        firstOpened();
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 // "are you sure" step), quitting the game and going back. Modal while it is
 // up: its buttons first, then the board itself, ahead of every dialog and menu
 // (the gate stays ahead of it). Every choice is saved at once.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Whether this host can end the game and keep it open (a desktop); a
     // browser tab can do neither, and the corner shows neither. Set by the host.
     static void offerQuitAndKeepOpen(bool offered);
+    // Runs once, the first time the corner opens in this process (the browser
+    // asks then to keep the save for good). Set by the host.
+    static void whenFirstOpened(std::function<void()> firstOpened);
     // Puts the corner over the running scene; false while one is up or with no scene.
     static bool open();
     // The corner on screen, or null.

@@ -24,6 +24,11 @@ void WebGame::start() {
     setup.hostMessages = webhost::receive;
     setup.pace = webhost::askedPace();
     setup.language = webhost::askedLanguage();  // the page chose it and fetched its pictures
+    setup.formerPace = webhost::formerPace();
+    setup.reducedMotion = webhost::prefersReducedMotion();
+    // A tab can neither quit nor stop its own closing: the corner offers neither.
+    setup.canQuit = false;
+    setup.cornerFirstOpened = webhost::keepStoreForGood;
     GameHost::start(std::move(setup));
 }
 

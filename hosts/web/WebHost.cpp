@@ -19,6 +19,9 @@ EM_JS(void, pageFetchDoubleSizePictures, (const char* folder),
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
 EM_JS(void, pagePace, (char* out, int size), { stringToUTF8(Module.loorushPage.paceName(), out, size); });
 EM_JS(void, pageLanguage, (char* out, int size), { stringToUTF8(Module.loorushPage.languageCode(), out, size); });
+EM_JS(void, pageFormerPace, (char* out, int size), { stringToUTF8(Module.loorushPage.formerPace(), out, size); });
+EM_JS(bool, pageReducedMotion, (), { return Module.loorushPage.reducedMotion(); });
+EM_JS(void, pageKeepForGood, (), { Module.loorushStorage.keepForGood(); });
 EM_JS(void, consoleLog, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, consoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
@@ -70,6 +73,16 @@ std::string askedLanguage() {
     pageLanguage(code, sizeof code);
     return code;
 }
+
+std::string formerPace() {
+    char name[16] = "";
+    pageFormerPace(name, sizeof name);
+    return name;
+}
+
+bool prefersReducedMotion() { return pageReducedMotion(); }
+
+void keepStoreForGood() { pageKeepForGood(); }
 
 eng::LogSink logSink() {
     const bool trace = pageWantsTrace();

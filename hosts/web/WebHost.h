@@ -36,10 +36,14 @@ std::function<void(const eng::AudioEvent&)> audioListener();
 // "loorush hand: STAGE GESTURE X Y"; null otherwise.
 std::function<void(const GameHost::HandStart&)> handListener();
 
-// The pace the page's address asks for ("?pace=relaxed"), or the one it asked
-// for last time, since an installed app starts from its plain address; empty
-// when none was ever asked for.
+// The pace the page's address asks for ("?pace=relaxed") for this visit; empty when none.
 std::string askedPace();
+// The pace an older page kept for every start ("" when none).
+std::string formerPace();
+// The browser asks for less motion (prefers-reduced-motion).
+bool prefersReducedMotion();
+// Asks the browser to keep the save for good (once; the grown-ups' corner opened).
+void keepStoreForGood();
 
 // The language the page chose before the game started, whose own pictures it
 // fetched: "?lang=CODE" in its address, else the browser's first language the

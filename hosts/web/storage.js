@@ -8,7 +8,7 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var folder = '/save';
   var lockName = 'loorush-save';
-  var state = { saving: false, busy: false, again: false };
+  var state = { saving: false, busy: false, again: false, askedToKeep: false };
 
   function playWithoutSaving(why) {
     state.saving = false;
@@ -17,7 +17,6 @@ Module.preRun.push(function () {
 
   function startSaving() {
     state.saving = true;
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   }
 
   // Only one tab writes the save: the one holding this lock (until it
@@ -63,6 +62,13 @@ Module.preRun.push(function () {
       if (!state.saving) return;
       if (state.busy) { state.again = true; return; }
       writeOut();
+    },
+    // Asks the browser to keep the save for good (it may ask the grown-up):
+    // once, when the grown-ups' corner first opens, never in front of a child.
+    keepForGood: function () {
+      if (state.askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+      state.askedToKeep = true;
+      navigator.storage.persist().catch(function () {});
     },
   };
 

@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override {
         CornerLayer::offerQuitAndKeepOpen(true);
+        CornerLayer::whenFirstOpened(nullptr);
         setPace(Pace::Normal);
         SceneHarness::TearDown();
         GrownUpsGate::reset();
@@ -214,6 +215,18 @@ TEST_F(CornerTest, StartAgainAsksFirstAndClearsOnlyTheHighScoreAndThePlayRecord)
     EXPECT_EQ(store().getIntegerForKey("gamePlayCount"), 4) << "the record's other keys stay";
     PlayRecord::reloadAtNextUse();
     EXPECT_EQ(PlayRecord::instance().lastDays()[0].played, 0);
+}
+
+TEST_F(CornerTest, TheHostsFirstOpenedHookRunsOnceOnly) {
+    int asked = 0;
+    CornerLayer::whenFirstOpened([&asked] { ++asked; });
+    tap(kGear);
+    answerGate(Answer::Back);
+    EXPECT_EQ(asked, 0) << "the gate alone asks nothing";
+    openCorner();
+    press(CornerLayer::kBack);
+    openCorner();
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CornerTest, QuitEndsTheGame) {

@@ -68,8 +68,15 @@ TEST_P(KeepOpenTest, OnlyASignalEndsAGameKeptOpen) {
     ScopedEnv display("DISPLAY", server.display());
     ScopedEnv video("SDL_VIDEODRIVER", "x11");
 
-    std::vector<std::string> args = {"--mute",  "--data-dir",          dir_.file("data"), "--log", dir_.file("log.txt"),
-                                     "--trace", dir_.file("trace.txt"), "--host-log",     dir_.file("host.txt")};
+    std::vector<std::string> args = {"--mute",
+                                     "--data-dir",
+                                     dir_.file("data"),
+                                     "--log",
+                                     dir_.file("log.txt"),
+                                     "--trace",
+                                     dir_.file("trace.txt"),
+                                     "--host-log",
+                                     dir_.file("host.txt")};
     if (c.keepOpen) args.push_back("--keep-open");
     StartedProgram game(args);
     ASSERT_TRUE(game.started());
@@ -80,29 +87,35 @@ TEST_P(KeepOpenTest, OnlyASignalEndsAGameKeptOpen) {
     }));
     ASSERT_FALSE(game.ended()) << readTextFile(dir_.file("log.txt"));
     std::istringstream(window) >> window;
-    ASSERT_TRUE(eventually([&] {
-        return readTextFile(dir_.file("trace.txt")).find("scene MainMenuScene") != std::string::npos;
-    }));
+    ASSERT_TRUE(eventually(
+        [&] { return readTextFile(dir_.file("trace.txt")).find("scene MainMenuScene") != std::string::npos; }));
 
     // What a kept-open game shows for each way of closing it.
     const std::string keptOpenSign = c.how == Close::ExitYes ? "Grown-ups' gate asks: " : "asked to close: ignored";
     auto done = [&] { return c.keepOpen ? logHas(keptOpenSign) : game.ended(); };
     switch (c.how) {
         case Close::AltF4:
-            ASSERT_TRUE(tryUntil(game,
-                                 [&] {
-                                     runProgram("/usr/bin/xdotool", {"windowactivate", "--sync", window});
-                                     runProgram("/usr/bin/xdotool", {"key", "alt+F4"});
-                                 },
-                                 done));
+            ASSERT_TRUE(tryUntil(
+                game,
+                [&] {
+                    runProgram("/usr/bin/xdotool", {"windowactivate", "--sync", window});
+                    runProgram("/usr/bin/xdotool", {"key", "alt+F4"});
+                },
+                done));
             break;
         case Close::Wmctrl:
-            ASSERT_TRUE(tryUntil(game, [&] { runProgram("/usr/bin/wmctrl", {"-i", "-c", window}); }, done));
+            ASSERT_TRUE(tryUntil(
+                game,
+                [&] {
+                    runProgram("/usr/bin/wmctrl", {"-i", "-c", window});
+                },
+                done));
             break;
         case Close::ExitYes:
-            ASSERT_TRUE(tryUntil(game, [&] { click(window, 170, 768 - 125); },
-                                 [&] { return hostLogHas("showAdMobInterstitial"); }));
-            ASSERT_TRUE(tryUntil(game, [&] { click(window, 410, 768 - 230); }, done));
+            ASSERT_TRUE(tryUntil(
+                game, [&] { click(window, 170, 768 - 125); }, [&] { return hostLogHas("showAdMobInterstitial"); }));
+            ASSERT_TRUE(tryUntil(
+                game, [&] { click(window, 410, 768 - 230); }, done));
             break;
     }
     ASSERT_TRUE(done()) << readTextFile(dir_.file("log.txt"));

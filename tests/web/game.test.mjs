@@ -1,6 +1,8 @@
 // The browser version played in Debian's chromium at a phone's and a
 // tablet's size, with touches on the canvas as a child plays.
 import assert from 'node:assert/strict';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { PHONE, TABLET } from './browser.mjs';
 import {
@@ -18,6 +20,11 @@ const BATH = [830, 200];  // nothing to tap there
 const EXIT = [170, 125];
 const YES = [410, 230];
 const GATE_BACK = [505, 150];
+const GEAR = [984, 40];
+const CORNER_MUSIC_HALF = [426, 460];
+const CORNER_BACK = [850, 104];
+const CORNER_QUIT_PLACE = [420, 104];
+const CORNER_KEEP_OPEN_PLACE = [520, 540];
 const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
 
 // The gate's keys: 1 2 3 4 5 over 6 7 8 9 0.
@@ -332,22 +339,83 @@ describe('the page', () => {
   });
 
   // Normal, a stage left alone is lost 3.1 s after its timer starts; relaxed, 6.1 s.
-  // The hand rubs as the stage opens (twice in the relaxed opening) and again a
-  // second into the untouched timer.
-  test('?pace=relaxed gives every stage six seconds, also at the next plain start', () => playing(TABLET, async (game) => {
-    const startsRelaxed = async (address, hands) => {
-      const seen = game.console.length;
-      await game.page.goto(address);
-      await waitForSound(game, / music sound_MainMenu\.ogg$/, seen);
-      const from = await startStage(game);
-      await game.page.waitForTimeout(4000);
-      assert.ok(!sounds(game, from).some((e) => e.includes('sound_Failed')), 'lost at the normal pace');
-      await waitForSound(game, / effect sound_Failed\.ogg /, from);
-      const shown = game.console.slice(from).filter((line) => line.text === 'loorush hand: 1 rub 512 184');
-      assert.ok(shown.length >= hands, `the hand was shown ${shown.length} times`);
+  // How long a stage left alone lasted, in seconds of game time from Play's
+  // music; `hands`: the hand rubs as the stage opens (twice in the relaxed
+  // opening) and again a second into the untouched timer, at least so often.
+  async function secondsToTheLostLife(game, address, hands = 0) {
+    const seen = game.console.length;
+    await game.page.goto(address);
+    await waitForSound(game, / music sound_MainMenu\.ogg$/, seen);
+    const from = await startStage(game);
+    await waitForSound(game, / effect sound_Failed\.ogg /, from);
+    const shown = game.console.slice(from).filter((line) => line.text === 'loorush hand: 1 rub 512 184');
+    assert.ok(shown.length >= hands, `the hand was shown ${shown.length} times`);
+    const time = (pattern) => Number(sounds(game, from).find((e) => pattern.test(e)).split(' ')[0]);
+    return time(/ effect sound_Failed\.ogg /) - time(/ music sound_GamePlay\.ogg$/);
+  }
+
+  test('?pace=relaxed gives every stage six seconds for that visit only', () => playing(TABLET, async (game) => {
+    assert.ok(await secondsToTheLostLife(game, game.url + '?trace&pace=relaxed', 3) > 7, 'not relaxed');
+    assert.ok(await secondsToTheLostLife(game, game.url + '?trace', 2) < 6, 'the address\'s pace was kept');
+  }));
+
+  test('a pace an older page kept for every start becomes the corner\'s', () => playing(TABLET, async (game) => {
+    assert.ok(await secondsToTheLostLife(game, game.url + '?trace') > 7, 'the kept pace was lost');
+    const end = Date.now() + 30000;
+    let store;
+    do {
+      await game.page.waitForTimeout(100);
+      [store] = await game.page.evaluate(savedFiles, ['store.json']);
+    } while (!(store && JSON.parse(store).cornerPace === 1) && Date.now() < end);
+    assert.equal(store && JSON.parse(store).cornerPace, 1, 'the corner does not keep it');
+    assert.ok(await secondsToTheLostLife(game, game.url + '?trace&pace=normal') < 6, 'the address loses to the corner');
+    assert.ok(await secondsToTheLostLife(game, game.url + '?trace') > 7, 'the corner\'s pace was lost');
+  }, () => {
+    // The older page's key, there before the first start.
+    if (!sessionStorage.getItem('seeded')) localStorage.setItem('loorush.pace', 'relaxed');
+    sessionStorage.setItem('seeded', '1');
+  }));
+
+  test('the gear opens the grown-ups\' corner after the gate, which asks to keep the save once', () => playing(TABLET, async (game) => {
+    const persisted = () => game.page.evaluate(() => window.persistAsked || 0);
+    const openCorner = async () => {
+      const from = game.console.length;
+      await tap(game, GEAR);
+      for (const digit of await askedDigits(game, from)) await tap(game, gateKey(digit));
+      await waitForLine(game, 'loorush log: Grown-ups\' corner opened', from);
     };
-    await startsRelaxed(game.url + '?trace&pace=relaxed', 3);
-    await startsRelaxed(game.url + '?trace', 2);
+    // A child at the gear meets the gate, and Back: no corner, nothing asked.
+    let from = game.console.length;
+    await tap(game, GEAR);
+    await askedDigits(game, from);
+    await tap(game, GATE_BACK);
+    assert.equal(await persisted(), 0);
+
+    await openCorner();
+    assert.equal(await persisted(), 1);
+    await game.page.screenshot({ path: path.join(os.tmpdir(), 'loorush-web-corner.png') });
+    from = game.console.length;
+    await tap(game, CORNER_MUSIC_HALF);
+    await waitForSound(game, / volumes music 0\.50 effects 1\.00$/, from);
+    // Where a desktop shows Quit and the keep-open switch, the browser's board shows nothing.
+    await tap(game, CORNER_QUIT_PLACE);
+    await tap(game, CORNER_KEEP_OPEN_PLACE);
+    await tap(game, CORNER_BACK);
+    await openCorner();
+    assert.equal(await persisted(), 1, 'asked again');
+    assert.ok(await game.page.isVisible('#canvas'), 'the game ended');
+
+    const seen = game.console.length;
+    await game.page.reload();
+    await waitForSound(game, / volumes music 0\.50 effects 1\.00$/, seen);
+    const [store] = await game.page.evaluate(savedFiles, ['store.json']);
+    assert.equal(JSON.parse(store).cornerMusicVolume, 50);
+    assert.equal(JSON.parse(store).cornerKeepOpen, false);
+  }, () => {
+    navigator.storage.persist = () => {
+      window.persistAsked = (window.persistAsked || 0) + 1;
+      return Promise.resolve(true);
+    };
   }));
 
   test('Exit, yes shows the goodbye picture, and play again starts anew', () => playing(TABLET, async (game) => {

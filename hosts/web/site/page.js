@@ -93,17 +93,22 @@
           return false;
         }
       },
-      // The pace in the address (?pace=relaxed), kept for the next start, since
-      // an app installed on the home screen opens its plain address.
+      // The pace in the address (?pace=relaxed), for this visit only; the
+      // grown-ups' corner keeps a pace for every start.
       paceName: function () {
-        var asked = new URLSearchParams(location.search).get('pace');
+        return new URLSearchParams(location.search).get('pace') || '';
+      },
+      // The pace an older page kept for every start: the corner takes it
+      // while it has none of its own.
+      formerPace: function () {
         try {
-          if (asked !== null) localStorage.setItem('loorush.pace', asked);
-          else asked = localStorage.getItem('loorush.pace');
+          return localStorage.getItem('loorush.pace') || '';
         } catch (e) {
-          // No storage (a private window): the address alone decides.
+          return '';  // no storage (a private window): nothing was kept
         }
-        return asked || '';
+      },
+      reducedMotion: function () {
+        return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
       },
       // The language of this visit: "?lang=CODE" where the game speaks it, else
       // the browser's first language it speaks ("de-AT" is German, any
