@@ -51,7 +51,7 @@ struct PaceSourceCase {
     const char* name;
     std::vector<std::string> args;
     const char* store;  // "" for none
-    int ticksToTheLostLife;
+    bool relaxed;
 };
 
 class PaceSource : public ::testing::TestWithParam<PaceSourceCase> {};
@@ -62,15 +62,16 @@ TEST_P(PaceSource, DecidesWhenADoingNothingChildLosesALife) {
     if (*c.store) writeTextFile(data.file("store.json"), c.store);
     Script s;
     s.wait(30);
-    int timerStart = tapPlay(s);
+    // The relaxed opening waits as long again before the timer starts.
+    const int timerStart = tapPlay(s) + (c.relaxed ? stagerun::kIntroFrames : 0);
+    const int lostLife = timerStart + (c.relaxed ? 61 : 31) * kTick;
     s.waitUntil(timerStart + 61 * kTick + 30);
     ScenarioOptions options;
     options.dataDir = data.path();
     options.extraArgs = c.args;
     ScenarioResult r = runScenario(s.text(), options);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"),
-                Contains(DoubleNear(secondsOf(timerStart + c.ticksToTheLostLife * kTick), 1e-3)));
+    EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"), Contains(DoubleNear(secondsOf(lostLife), 1e-3)));
     if (!*c.store) {
         EXPECT_EQ(r.storeText.find("cornerPace"), std::string::npos) << r.storeText;
     }
@@ -78,11 +79,11 @@ TEST_P(PaceSource, DecidesWhenADoingNothingChildLosesALife) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, PaceSource,
-    ::testing::Values(PaceSourceCase{"Default", {}, "", 31},
-                      PaceSourceCase{"RunAloneIsNotStored", {"--pace", "relaxed"}, "", 61},
-                      PaceSourceCase{"Corner", {}, R"({"cornerPace": 1})", 61},
-                      PaceSourceCase{"RunOverCorner", {"--pace", "normal"}, R"({"cornerPace": 1})", 31},
-                      PaceSourceCase{"CornersNormal", {}, R"({"cornerPace": 0})", 31}),
+    ::testing::Values(PaceSourceCase{"Default", {}, "", false},
+                      PaceSourceCase{"RunAloneIsNotStored", {"--pace", "relaxed"}, "", true},
+                      PaceSourceCase{"Corner", {}, R"({"cornerPace": 1})", true},
+                      PaceSourceCase{"RunOverCorner", {"--pace", "normal"}, R"({"cornerPace": 1})", false},
+                      PaceSourceCase{"CornersNormal", {}, R"({"cornerPace": 0})", false}),
     CaseName());
 
 TEST(HandWashScenario, ElevenTicksOfRubbingWinAndTheDrawnStageFollows) {
