@@ -90,6 +90,7 @@ void StageLayer::reduceTimerBar(float) {
         onTimeOut();
         unschedule(&StageLayer::reduceTimerBar);
         Round::stageLost(traits_.number);
+        PlayRecord::instance().stageEnded(false);
         stopAllActions();
         showResult(traits_.timeOutResultZ);
         return;

@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 #include "GameFlow.h"
+#include "ScopedEnv.h"
 
 using ::testing::Contains;
 using ::testing::DoubleNear;
@@ -69,12 +70,16 @@ TEST_P(PaceSource, DecidesWhenADoingNothingChildLosesALife) {
     ScenarioOptions options;
     options.dataDir = data.path();
     options.extraArgs = c.args;
+    ScopedEnv zone("TZ", "UTC");
     ScenarioResult r = runScenario(s.text(), options);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_THAT(timesOf(r.audioLog, "effect sound_Failed.ogg"), Contains(DoubleNear(secondsOf(lostLife), 1e-3)));
     if (!*c.store) {
         EXPECT_EQ(r.storeText.find("cornerPace"), std::string::npos) << r.storeText;
     }
+    // The stage lost to the timer is in the play record, in the slot of its (UTC) day.
+    const int day = int(1700000000 / 86400);
+    EXPECT_EQ(storeMembers(r.storeText)["playStages" + std::to_string(day % 7)], "1") << r.storeText;
 }
 
 INSTANTIATE_TEST_SUITE_P(
