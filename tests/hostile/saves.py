@@ -166,6 +166,10 @@ def expectation(good, damaged_store, store_keys, damaged_backup=None, backup_key
         if expected.get(flag) != [True]:
             for key in keys:
                 expected[key] = ANY
+    # The play record grows with every run that plays: its time and its stages.
+    for key in expected:
+        if key.startswith(("playSeconds", "playStages", "playWon", "playDay")):
+            expected[key] = ANY
     return expected
 
 
