@@ -36,7 +36,8 @@ const ProcessState kProcessState[] = {
     {"the language (the next session chooses its own)", [] { words::setLanguage("en"); }},
     {"the grown-ups' corner's settings", [] { CornerSettings::reloadAtNextUse(); }},
     {"the play record", [] { PlayRecord::reloadAtNextUse(); }},
-    {"the grown-ups' corner's host choices", [] {
+    {"the grown-ups' corner's host choices",
+     [] {
          CornerLayer::offerQuitAndKeepOpen(true);
          CornerLayer::whenFirstOpened(nullptr);
      }},
