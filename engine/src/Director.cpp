@@ -108,6 +108,7 @@ void Director::reset() {
     animating_ = true;
     ended_ = false;
     cancelTouchesDown_ = false;
+    fingerSize_ = 0;
     frame_ = 0;
     gameTime_ = 0;
 }

@@ -65,6 +65,13 @@ void TouchDispatcher::setPriority(TouchHandler* handler, int priority) {
     });
 }
 
+std::vector<TouchHandler*> TouchDispatcher::handlersAt(int priority) const {
+    std::vector<TouchHandler*> found;
+    for (const auto& e : handlers_)
+        if (!e->dead && e->priority == priority) found.push_back(e->handler);
+    return found;
+}
+
 void TouchDispatcher::flushPending() {
     std::erase_if(handlers_, [](const auto& e) { return e->dead; });
     auto adds = std::move(pendingAdds_);

@@ -17,6 +17,8 @@ using eng::sdl::WindowEvent;
 // Behind by more than this (a busy phone), the loop gives up catching up.
 constexpr double kMaxLagSeconds = 0.25;
 constexpr const char* kCanvas = "#canvas";
+// A fingertip, about 9 mm: buttons drawn smaller take touches this far around them.
+constexpr float kFingerCssPx = 48;
 // SDL's GL renderer draws with the page's WebGL.
 constexpr auto kWebGl = eng::sdl::RendererChoice::Gl;
 
@@ -56,6 +58,8 @@ void BrowserLoop::frame() {
     if (drawn_) game_.openSoundDevice();
 
     auto& director = eng::Director::instance();
+    // The page may have been resized or turned since the last frame.
+    director.setFingerSize(kFingerCssPx * window_->pointsPerWindowUnit());
     const int steps = pacer_.stepsDue(secondsNow());
     for (int i = 0; i < steps && !game_.ended(); ++i) director.step(eng::kStepSeconds);
 

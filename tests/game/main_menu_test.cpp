@@ -22,6 +22,7 @@ constexpr eng::Vec2 kSound{850, 680}, kMusic{940, 680};
 
 class MainMenuTest : public SceneHarness {
 protected:
+    explicit MainMenuTest(std::map<std::string, eng::Size> pictureSizes = {}) : SceneHarness(std::move(pictureSizes)) {}
     MainMenuScene* start() {
         menu = runScene<MainMenuScene>();
         frames(1);
@@ -129,5 +130,36 @@ INSTANTIATE_TEST_SUITE_P(Settings, Switches,
                          ::testing::Values(SwitchCase{"BothOn", true, true}, SwitchCase{"MusicOnly", false, true},
                                            SwitchCase{"SoundOnly", true, false}, SwitchCase{"BothOff", false, false}),
                          CaseName());
+
+// On a large phone held sideways the 1024-point menu is 520 CSS px wide, so a
+// 48 CSS px finger spans 94.5 points and a tap 22 CSS px below a switch's
+// middle lies just off its picture. The switches swing: every such tap, at
+// every turn of the swing, flips that switch alone (the switches are drawn
+// at their pictures' own 80 points).
+class PhoneMainMenuTest : public MainMenuTest {
+protected:
+    PhoneMainMenuTest()
+        : MainMenuTest({{"btnSound1.png", {80, 80}},
+                        {"btnSound2.png", {80, 80}},
+                        {"btnMusic1.png", {80, 80}},
+                        {"btnMusic2.png", {80, 80}}}) {}
+};
+
+TEST_F(PhoneMainMenuTest, ATapJustBelowASwingingSwitchFlipsItAlone) {
+    eng::Director::instance().setFingerSize(48 * 1024 / 520.f);
+    start();
+    const eng::Vec2 below{0, -43};
+    for (int turn = 0; turn < 40; ++turn) {
+        SCOPED_TRACE(turn);
+        const bool sound = showsOn(switchTagged(7)), music = showsOn(switchTagged(8));
+        tap(kMusic + below);
+        EXPECT_EQ(showsOn(switchTagged(7)), sound);
+        EXPECT_EQ(showsOn(switchTagged(8)), !music);
+        tap(kSound + below);
+        EXPECT_EQ(showsOn(switchTagged(7)), !sound);
+        EXPECT_EQ(showsOn(switchTagged(8)), !music);
+        frames(3);
+    }
+}
 
 }  // namespace

@@ -60,6 +60,11 @@ public:
     void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    // A fingertip's size in points, set by a host whose screen is touched. A
+    // button drawn smaller takes the touches within this size around its
+    // picture; 0 (the default) keeps every button to its picture.
+    void setFingerSize(float points) { fingerSize_ = points; }
+    float getFingerSize() const { return fingerSize_; }
     // Ends the application: the host leaves its loop after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
@@ -96,6 +101,7 @@ private:
     double interval_ = kStepSeconds;
     bool displayStats_ = false, animating_ = true, ended_ = false;
     bool cancelTouchesDown_ = false;
+    float fingerSize_ = 0;
     std::uint64_t frame_ = 0;
     double gameTime_ = 0;
     Scheduler scheduler_;

@@ -16,6 +16,7 @@ public:
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchPriority(int priority);
+    int getTouchPriority() const { return touchPriority_; }
 
     // Default: claim nothing.
     bool touchBegan(Touch*) override { return false; }

@@ -2,6 +2,11 @@
 // Buttons. A menu is a layer at priority -128 that claims a touch only when it
 // begins on an enabled, visible item of a visible menu; it shows the item under
 // the finger as selected and activates the item on which the touch ends.
+// Given a finger's size (Director::setFingerSize), an item drawn smaller takes
+// the touches within that size around its picture: a touch on a picture is
+// that item's, a touch off every picture goes to the item with the nearest
+// picture whose reach holds it. Menus at the same touch priority are
+// neighbours; menus at another are other layers (a dialog over the menu).
 #include <string>
 #include <vector>
 
@@ -90,6 +95,9 @@ protected:
 
 private:
     MenuItem* itemForTouch(const Touch* touch) const;
+    bool takesTouches() const;
+    std::vector<MenuItem*> activeItems() const;
+    std::vector<const Menu*> neighbours() const;
     RefPtr<MenuItem> selectedItem_;
     bool enabled_ = true;
     bool tracking_ = false;

@@ -25,6 +25,8 @@ public:
     void removeHandler(TouchHandler* handler);
     bool hasHandler(const TouchHandler* handler) const;
     void setPriority(TouchHandler* handler, int priority);
+    // The handlers served at `priority`, in their order.
+    std::vector<TouchHandler*> handlersAt(int priority) const;
 
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);

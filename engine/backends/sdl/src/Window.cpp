@@ -171,6 +171,16 @@ bool Window::followPictureScale() {
     return true;
 }
 
+float Window::pointsPerWindowUnit() const {
+    int windowWidth = 0, windowHeight = 0, pixelsWide = 0, pixelsHigh = 0;
+    float pixelsPerPoint = 1, unused = 1;
+    SDL_GetWindowSize(impl_->window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(impl_->sdlRenderer, &pixelsWide, &pixelsHigh);
+    SDL_RenderGetScale(impl_->sdlRenderer, &pixelsPerPoint, &unused);
+    if (windowWidth <= 0 || pixelsWide <= 0 || pixelsPerPoint <= 0) return 1;
+    return float(pixelsWide) / float(windowWidth) / pixelsPerPoint;
+}
+
 void Window::setShowing(bool showing) { impl_->renderer->setPresenting(showing); }
 
 std::optional<RgbaImage> Window::readFrame() {

@@ -46,6 +46,9 @@ public:
     // single-size screen times the window's own scale. True when the set
     // changed; the renderer then lets go of the other set's pixels.
     bool followPictureScale();
+    // How many of the surface's points one unit of the window's size spans
+    // (a CSS px in a browser), as the surface is letterboxed now.
+    float pointsPerWindowUnit() const;
     // While not showing, frames are drawn but not shown, so that the last
     // one can be read back (tests compare the renderers' pictures).
     void setShowing(bool showing);
