@@ -28,7 +28,8 @@ PREFIX ?= /usr/local
 
 .PHONY: deps asset-deps bench-deps test-deps package-deps configure game build test run install package asan-test assets po bench loudness clean soak fuzz fuzz-smoke format format-check hostile
 WEB_PACKAGES := emscripten dpkg-dev cmake make fonts-liberation fonts-comfortaa pngquant gettext
-WEB_TEST_PACKAGES := chromium $(if $(shell command -v npm),,nodejs npm)
+# The three browser engines the page is tested in, all Debian's, under Xvfb.
+WEB_TEST_PACKAGES := chromium firefox-esr webkit2gtk-driver xvfb xauth openbox x11-utils pulseaudio $(if $(shell command -v npm),,nodejs npm)
 .PHONY: web web-deps web-serve web-test web-bench web-test-deps
 
 # Installs the Debian packages the project needs (as root), or prints the command.
@@ -172,7 +173,8 @@ web-test-deps:
 	cd tests/web && npm ci --no-audit --no-fund
 web-serve: web web-test-deps
 	node tests/web/server.mjs $(WEB_SITE) 8080
-# In Debian's chromium, beside the desktop program's pictures of the same moments.
+# In Debian's chromium, firefox-esr and WebKitGTK (one test file each, side by
+# side), beside the desktop program's pictures of the same moments.
 web-test: game web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
 	  node --test --test-reporter=tap

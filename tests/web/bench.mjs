@@ -17,8 +17,8 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { PHONE, TABLET } from './browser.mjs';
-import { PLAY, SITE, load, openBrowser, openGame, rubHands, startServer, tap, waitForSound } from './game.mjs';
+import { PHONE, TABLET } from './engines.mjs';
+import { PLAY, SITE, load, openBrowser, openGame, rubHands, sounds, startServer, tap, waitForSound } from './game.mjs';
 
 const RUNS = Number(process.env.LOORUSH_BENCH_RUNS || 5);
 const WIN_SECONDS = 2;
@@ -92,7 +92,7 @@ function spread(runs, measure, digits = 0, unit = ' ms') {
 }
 
 async function measureColdStart(url) {
-  const game = await openGame(TABLET, url, timeMainLoop);
+  const game = await openGame('chromium', TABLET, url, { initScript: timeMainLoop });
   try {
     return await startTimes(game.page);
   } finally {
@@ -101,16 +101,19 @@ async function measureColdStart(url) {
 }
 
 async function measureRun(url, device = TABLET) {
-  const game = await openBrowser(device, url, timeMainLoop);
+  const game = await openBrowser('chromium', device, url, { initScript: timeMainLoop });
   try {
     await finishStarting(game.page);
     await load(game);
     const start = await startTimes(game.page);
+    await game.refresh();
     const from = game.console.length;
     await tap(game, PLAY);
     await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
-    await game.page.waitForTimeout(1800);
-    await rubHands(game, 1.6);
+    await rubHands(game, async () => {
+      await game.refresh();
+      return sounds(game, from).some((event) => event.includes('sound_Success'));
+    });
     await waitForSound(game, / effect sound_Success\.ogg /, from);
     const win = await game.page.evaluate(async (seconds) => {
       const times = window.loorushTimes;

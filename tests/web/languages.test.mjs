@@ -4,8 +4,13 @@
 // downloaded, those kept for an offline start, and the manifest in that language.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { TABLET } from './browser.mjs';
-import { desktopShot, letterbox, openBrowser, startServer, tap, waitForSound } from './game.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { TABLET, until } from './engines.mjs';
+import { desktopShot, differenceFrom, openBrowser, startServer, tap, waitForSound } from './game.mjs';
+import { stopServer } from './server.mjs';
+
+// In chromium, whose requests playwright lists for the pictures' check.
+const ENGINE = 'chromium';
 
 const MORE_GAMES = [170, 345];
 // The gate's title on its board, in the picture's pixels from the top left:
@@ -23,12 +28,12 @@ before(async () => {
                               ['--lang', lang]);
   }
 });
-after(() => server.close());
+after(() => stopServer(server));
 
 // A fresh browser at the tablet's size (`locale` its language) on `query`,
 // noting every picture it asks for; the gate shown.
 async function visit(query, locale, body, serverUrl = url) {
-  const game = await openBrowser({ ...TABLET, ...(locale ? { locale } : {}) }, serverUrl);
+  const game = await openBrowser(ENGINE, { ...TABLET, ...(locale ? { locale } : {}) }, serverUrl);
   game.pictures = [];
   game.page.on('request', (request) => {
     const name = new URL(request.url()).pathname;
@@ -37,6 +42,7 @@ async function visit(query, locale, body, serverUrl = url) {
   try {
     await showGate(game, query);
     await body(game);
+    await game.refresh();
     assert.deepEqual(game.errors, [], 'page errors');
   } finally {
     await game.browser.close();
@@ -45,48 +51,23 @@ async function visit(query, locale, body, serverUrl = url) {
 
 // Loads the page, waits for the menu, opens the gate; the gate's question words.
 async function showGate(game, query) {
+  await game.refresh();
   const from = game.console.length;
-  await game.page.goto(game.url + '?trace' + query);
+  await game.goto(game.url + '?trace' + query);
   await waitForSound(game, / music sound_MainMenu\.ogg$/, from, 30);
-  const end = Date.now() + 30000;
-  for (let tapped = 0; ; await game.page.waitForTimeout(100)) {
-    const line = game.console.slice(from).find((l) => l.text.startsWith(ASKS));
-    if (line) {
-      await game.page.waitForTimeout(1500);  // as the desktop's shot, once the board is still
-      return line.text.slice(ASKS.length).split(', ');
-    }
-    if (Date.now() > end) throw new Error('no gate was shown');
-    if (Date.now() > tapped + 5000) {  // a tap the page missed is tapped again
-      await tap(game, MORE_GAMES);
-      tapped = Date.now();
-    }
-  }
+  await tap(game, MORE_GAMES);
+  const line = await until(async () => {
+    await game.refresh();
+    return game.console.slice(from).find((l) => l.text.startsWith(ASKS));
+  }, 'the gate shown');
+  await sleep(1500);  // as the desktop's shot, once the board is still
+  return line.text.slice(ASKS.length).split(', ');
 }
 
 // The mean difference (0 to 255) of the gate's title on the page and in a
-// desktop shot of 1024 x 768, both scaled by the browser to the same size.
-async function titleDifference(game, png) {
-  const screenshot = await game.page.screenshot();
-  const box = await letterbox(game.page);
-  return game.page.evaluate(async ({ shot, reference, box, title }) => {
-    const pixels = async (base64, scale, x0, y0) => {
-      const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
-      const canvas = new OffscreenCanvas(title.width, title.height);
-      const context = canvas.getContext('2d');
-      const ratio = image.width / (scale ? window.innerWidth : 1024);
-      const s = (scale || 1) * ratio;
-      context.drawImage(image, (x0 + title.x * (scale || 1)) * ratio, (y0 + title.y * (scale || 1)) * ratio,
-                        title.width * s, title.height * s, 0, 0, title.width, title.height);
-      return context.getImageData(0, 0, title.width, title.height).data;
-    };
-    const a = await pixels(shot, box.scale, box.x, box.y);
-    const b = await pixels(reference, 0, 0, 0);
-    let sum = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
-    }
-    return sum / (3 * title.width * title.height);
-  }, { shot: screenshot.toString('base64'), reference: png.toString('base64'), box, title: GATE_TITLE });
+// desktop shot.
+function titleDifference(game, png) {
+  return differenceFrom(game, png, GATE_TITLE);
 }
 
 // The page's gate is the desktop's gate in `lang`, and not the others'.
@@ -125,7 +106,7 @@ test('?lang=tr plays in Turkish and downloads only the Turkish pictures', () => 
 }));
 
 test('a German browser plays in German', () => visit('', 'de-DE', async (game) => {
-  assert.deepEqual(await game.page.evaluate(() => navigator.languages), ['de-DE']);
+  assert.deepEqual(await game.evaluate(() => navigator.languages), ['de-DE']);
   await assertGateIn(game, 'de');
   assert.deepEqual(foldersOf(game.pictures), ['de']);
 }));
@@ -133,6 +114,7 @@ test('a German browser plays in German', () => visit('', 'de-DE', async (game) =
 test('an unknown ?lang plays in the browser\'s own language and says so', () => visit('&lang=xx', null, async (game) => {
   await assertGateIn(game, 'en');
   assert.deepEqual(game.pictures, []);
+  await game.refresh();
   assert.ok(game.console.some((line) => line.text === 'Loo Rush does not speak "xx"'));
   assert.equal((await manifests(game)).link, 'manifest.webmanifest');
 }));
@@ -140,19 +122,14 @@ test('an unknown ?lang plays in the browser\'s own language and says so', () => 
 test('a German first visit starts again offline in German', async () => {
   const own = await startServer();  // stopped half-way: the network is off
   await visit('', 'de-DE', async (game) => {
-    await game.page.evaluate(() => navigator.serviceWorker.ready);
-    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await until(() => game.evaluate(() => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)),
+                'the service worker controls the page');
     // The worker keeps the pictures this visit used: wait until it has them all.
-    const end = Date.now() + 30000;
-    while (!await game.page.evaluate(async () => {
+    await until(() => game.evaluate(async () => {
       const kept = await Promise.all(self.loorushLanguagePictures.de.map((name) => caches.match(name)));
       return kept.every((response) => response !== undefined);
-    })) {
-      if (Date.now() > end) throw new Error('the service worker did not keep the German pictures');
-      await game.page.waitForTimeout(200);
-    }
-    own.server.closeAllConnections();
-    await new Promise((done) => own.server.close(done));
+    }), 'the service worker kept the German pictures');
+    await stopServer(own.server);
     const words = await showGate(game, '');
     await assertGateIn(game, 'de');
     assert.ok(words.every((word) => ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht',

@@ -21,11 +21,17 @@
     if (running) Module._loorush_set_background(document.hidden || portrait.matches ? 1 : 0);
   }
 
-  // Browsers allow full screen and sound only once the page is touched: at
-  // the end of a touch (or a mouse button's press), never at its start.
+  // Browsers allow full screen and sound only once the page is touched, and
+  // Safari only inside a touchend handler: so at the end of a touch or of a
+  // mouse button's press, never at its start (the window growing under a
+  // pressed button would move the release off what was pressed). Sound never
+  // waits for full screen, which an iPhone does not have.
+  // Asked once: a grown-up who leaves full screen stays out of it.
+  var fullScreenAsked = false;
   function enterFullScreen() {
     var root = document.documentElement;
-    if (document.fullscreenElement || !root.requestFullscreen) return;
+    if (fullScreenAsked || document.fullscreenElement || !root.requestFullscreen) return;
+    fullScreenAsked = true;
     root.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
   }
 
@@ -165,8 +171,10 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
   document.addEventListener('visibilitychange', reportBackground);
   portrait.addEventListener('change', reportBackground);
-  canvas.addEventListener('pointerup', enterFullScreen, { once: true });
-  canvas.addEventListener('pointerup', startSound);
+  ['touchend', 'mouseup'].forEach(function (type) {
+    canvas.addEventListener(type, startSound);
+    canvas.addEventListener(type, enterFullScreen);
+  });
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   // No pinch or double-tap zoom, nor scrolling, whatever the browser.
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });

@@ -31,6 +31,13 @@ def icon_192(c):
     _icon(c, full_bleed=False)
 
 
+# Safari's home screen: square and opaque, since iOS rounds the corners itself
+# and shows any transparency as black.
+@picture("web-apple-touch-icon-180.png", 180, 180)
+def apple_touch_icon(c):
+    _icon(c, full_bleed=True)
+
+
 @picture("web-icon-512.png", 512, 512)
 def icon_512(c):
     _icon(c, full_bleed=False)

@@ -1,0 +1,4 @@
+// The browser suite in chromium.
+import { defineSuite } from './suite.mjs';
+
+defineSuite('chromium');

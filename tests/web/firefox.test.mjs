@@ -1,0 +1,4 @@
+// The browser suite in firefox.
+import { defineSuite } from './suite.mjs';
+
+defineSuite('firefox');

@@ -1,0 +1,4 @@
+// The browser suite in webkit.
+import { defineSuite } from './suite.mjs';
+
+defineSuite('webkit');
