@@ -177,7 +177,7 @@ web-serve: web web-test-deps
 # side), beside the desktop program's pictures of the same moments.
 web-test: game web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) LOORUSH_DESKTOP=$(abspath $(BUILD_DIR))/hosts/desktop/loorush \
-	  node --test --test-reporter=tap
+	  node --test --test-reporter=tap --test-timeout=600000
 web-bench: web web-test-deps
 	cd tests/web && LOORUSH_WEB_SITE=$(abspath $(WEB_SITE)) node bench.mjs
 

@@ -139,9 +139,11 @@ const char* const kInstructions[] = {
     "sc5_smashText.png", "sc6_dryText.png",    "sc8_sortText.png",
 };
 
-// A maskable icon fills its whole square too: the phone cuts its shape.
+// A maskable icon and Safari's home-screen icon fill their whole square too:
+// the device cuts their shape.
 bool isBackground(const std::string& name) {
-    return name.ends_with("_bg.png") || name == "mm_BG.png" || name == "web-icon-maskable-512.png";
+    return name.ends_with("_bg.png") || name == "mm_BG.png" || name == "web-icon-maskable-512.png" ||
+           name == "web-apple-touch-icon-180.png";
 }
 
 // The dimming under a dialog: one translucent colour all over, stretched to the window.

@@ -22,12 +22,31 @@ for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
   process.once(signal, () => process.exit(128 + os.constants.signals[signal]));
 }
 process.on('exit', () => {
-  for (const child of children) child.kill();
+  for (const child of children) {
+    try {
+      process.kill(-child.pid, 'SIGKILL');
+    } catch {
+      // Already gone.
+    }
+  }
   rmSync(folder, { recursive: true, force: true });
 });
 
+// Runs a program in the process group this shell leads, and ends the whole
+// group once the process given first has gone, however it ended.
+const GROUP_WATCH = `parent=$1; shift
+"$@" &
+while kill -0 "$parent" 2>/dev/null; do sleep 1; done
+kill -KILL 0`;
+
+// Spawns `program` in a process group of its own (the child's pid is the
+// group's), which ends once this process has gone, even by SIGKILL.
+export function spawnWatched(program, args, options) {
+  return spawn('sh', ['-c', GROUP_WATCH, 'watched', String(process.pid), program, ...args], { ...options, detached: true });
+}
+
 function start(program, args, env = process.env) {
-  const child = spawn(program, args, { stdio: ['ignore', 'ignore', 'pipe'], env });
+  const child = spawnWatched(program, args, { stdio: ['ignore', 'ignore', 'pipe'], env });
   child.errors = '';
   child.stderr.on('data', (data) => { child.errors = (child.errors + data).slice(-2000); });
   child.on('error', (error) => { child.errors += error.message; });
@@ -43,8 +62,8 @@ function release(child) {
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp', '-noreset'],
-                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    const server = spawnWatched('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp', '-noreset'],
+                                { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     children.push(server);
     let number = '', errors = '';
     server.on('error', (error) => reject(new Error(`Xvfb did not start: ${error.message}`)));

@@ -7,7 +7,6 @@
 // touches or clicks at CSS pixels of the page, resizes and takes screenshots.
 // What the page logs and throws is read from the probe the test server puts
 // in the page (probe.js), the same way in every engine.
-import { spawn } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
@@ -16,7 +15,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
-import { desktop } from './display.mjs';
+import { desktop, spawnWatched } from './display.mjs';
 import { until } from './wait.mjs';
 
 export { until };
@@ -107,16 +106,14 @@ class Tab {
   }
 
   // Waits until no request for full screen is still unanswered and the
-  // window's size has settled, so that a point is aimed at the final layout.
-  async settled() {
-    let size = null;
-    await until(async () => {
-      const now = await this.evaluateExpression(
-        '[window.loorushProbe ? window.loorushProbe.fullscreenPending : 0, innerWidth, innerHeight].join()');
-      const same = size === now && now.startsWith('0,');
-      size = now;
-      return same;
-    }, 'the page settled after full screen');
+  // window's size has stayed the same for half a second (WebKit resizes the
+  // page some time after answering), so that a point is aimed at the final
+  // layout.
+  settled() {
+    return until(() => this.evaluateExpression(`(() => {
+      const probe = window.loorushProbe;
+      return !probe || (probe.fullscreenPending === 0 && performance.now() - probe.layoutChanged >= 500);
+    })()`), 'the page settled after full screen');
   }
 
   async viewport() {
@@ -239,7 +236,17 @@ class FirefoxTab extends Tab {
 
   evaluateExpression(expression) { return this.page.evaluate(expression); }
 
+  // Firefox shows one tab at a time, and a tab behind is a hidden page to
+  // the game: a tab is brought to the front before it is touched.
+  async toFront() {
+    if (this.browser.front === this) return;
+    await this.page.bringToFront();
+    this.browser.front = this;
+    await until(() => this.evaluateExpression("document.visibilityState === 'visible'"), 'the tab in front');
+  }
+
   async pointer(type, action, points) {
+    await this.toFront();
     const [x, y] = points[0];
     if (type === 'touch') {
       if (action === 'down') await this.page.touchscreen.touchStart(x, y);
@@ -288,6 +295,7 @@ async function launchFirefox(device) {
       const page = open.find((p) => !browser.used?.has(p)) || await instance.newPage();
       (browser.used ??= new Set()).add(page);
       const tab = new FirefoxTab(browser, page);
+      browser.front = tab;  // a new tab opens in front
       await tab.setViewport(device.width, device.height);
       return tab;
     },
@@ -321,7 +329,7 @@ class WebKitTab extends Tab {
   async goto(url) { await (await this.driver()).get(url); }
 
   async evaluateExpression(expression) {
-    return (await this.driver()).executeScript(`return ${expression};`);
+    return bounded((await this.driver()).executeScript(`return ${expression};`), 'WebKit evaluating in the page');
   }
 
   async pointer(type, action, points) {
@@ -358,6 +366,16 @@ class WebKitTab extends Tab {
   }
 }
 
+// A command of WebKitWebDriver that fails after a minute instead of waiting
+// for ever on a browser that stopped answering.
+function bounded(command, what, seconds = 60) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`${what}: no answer within ${seconds} s`)), seconds * 1000);
+  });
+  return Promise.race([command, late]).finally(() => clearTimeout(timer));
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -371,12 +389,13 @@ function freePort() {
 
 // WebKitWebDriver on a free port, ready for sessions, in a process group of
 // its own: MiniBrowser and WebKit's processes start in it, and `stop()`
-// ends them all, however the session ended.
+// ends them all, however the session ended; so does the end of this process,
+// even by SIGKILL.
 async function startWebKitDriver(environment) {
   for (let attempt = 1; ; ++attempt) {
     const port = await freePort();
-    const child = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
-                        { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...environment }, detached: true });
+    const child = spawnWatched(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
+                               { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...environment } });
     let errors = '';
     child.stderr.on('data', (data) => { errors = (errors + data).slice(-2000); });
     child.on('error', (error) => { errors += error.message; });
@@ -446,7 +465,7 @@ async function launchWebKit(device) {
         handle = await driver.getWindowHandle();
         browser.first = false;
       } else {
-        await driver.switchTo().newWindow('tab');
+        await bounded(driver.switchTo().newWindow('tab'), 'WebKit opening a tab');
         handle = await driver.getWindowHandle();
       }
       browser.current = handle;

@@ -120,22 +120,22 @@ function fingerType(game) {
   return game.features.touch ? 'touch' : 'mouse';
 }
 
-// Rubs the hands back and forth in strokes of about half a second until
-// `done()` (or at most `seconds`). A stroke begun before the stage takes
-// touches is lost, so each one starts anew; the moves follow the wall clock
-// in steps small enough to stay on the hands (which follow the finger)
-// however slowly they arrive.
+// Rubs the hands back and forth in strokes of about a second until `done()`
+// (or at most `seconds`): a stroke cut short (the stage not yet taking
+// touches, a finger that slipped) does not end the rubbing. The moves follow
+// the wall clock in steps small enough to stay on the hands (which follow
+// the finger) however slowly they arrive.
 export async function rubHands(game, done, seconds = 10) {
   const [x, y] = HANDS;
   const type = fingerType(game);
   const at = async (dx) => [await pagePoint(game, [x + dx, y])];
   const start = Date.now();
+  await game.settled();
   while (Date.now() - start < seconds * 1000 && !(await done())) {
-    await game.settled();
     await game.pointer(type, 'down', await at(0));
     const stroke = Date.now();
     try {
-      while (Date.now() - stroke < 500) {
+      while (Date.now() - stroke < 1000) {
         await game.pointer(type, 'move', await at(25 * Math.sin((Date.now() - stroke) / 80)));
         await sleep(16);
       }

@@ -5,8 +5,12 @@
   'use strict';
   var probe = window.loorushProbe = {
     id: String(Math.random()), lines: [], errors: [], frames: 0, fullscreenPending: 0, opened: [],
-    persistAsked: 0,
+    persistAsked: 0, layoutChanged: 0,
   };
+  // When the window last changed size or went in or out of full screen.
+  ['resize', 'fullscreenchange'].forEach(function (type) {
+    window.addEventListener(type, function () { probe.layoutChanged = performance.now(); }, true);
+  });
   ['log', 'info', 'warn', 'error', 'debug'].forEach(function (type) {
     var original = console[type];
     console[type] = function () {
@@ -40,7 +44,10 @@
     Element.prototype.requestFullscreen = function () {
       probe.fullscreenPending += 1;
       var answer = ask.apply(this, arguments);
-      var answered = function () { probe.fullscreenPending -= 1; };
+      var answered = function () {
+        probe.fullscreenPending -= 1;
+        probe.layoutChanged = performance.now();
+      };
       if (answer && answer.then) answer.then(answered, answered);
       else answered();
       return answer;

@@ -74,7 +74,8 @@ function savedFiles(names) {
 
 // Damages the save in IndexedDB as a power cut might: `text` in place of
 // store.json, and no backup beside it; runs in a page of the site where the
-// game is not running.
+// game is not running (a picture: Firefox's viewer of a JSON file never
+// finishes loading under automation).
 function damageSave(text) {
   return new Promise((done, fail) => {
     const opening = indexedDB.open('/save');
@@ -155,20 +156,13 @@ export function defineSuite(engine) {
     return until(async () => (await differenceFrom(game, png, region)) < SAME_PICTURE, what);
   }
 
-  // Taps Play and waits for the game's music: the hand-washing stage is
-  // coming in.
-  async function enterStage(game) {
+  // Taps Play and waits for the hand-washing stage's timer to start, when its
+  // shower starts running; with the sound off, for the stage's picture.
+  async function startStage(game, { soundOn = true } = {}) {
     await game.refresh();
     const from = game.console.length;
     await tap(game, PLAY);
     await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
-    return from;
-  }
-
-  // The same until the stage's timer starts, when its shower starts running;
-  // with the sound off, until the stage's picture shows.
-  async function startStage(game, { soundOn = true } = {}) {
-    const from = await enterStage(game);
     if (soundOn) await waitForSound(game, / effect sound_Shower\.ogg /, from);
     else await waitForPicture(game, stageShot, 'the hand-washing stage');
     return from;
@@ -224,7 +218,7 @@ export function defineSuite(engine) {
 
       test('Play leads to the hand-washing stage, which rubbing wins', (t) => playing(device, async (game) => {
         if (!features.touch) t.diagnostic(`${engine} has no touch input here: played with the mouse`);
-        await winStage(game, await enterStage(game));
+        await winStage(game, await startStage(game));
       }));
 
       test('the sound switch tapped off is still off after a reload', () => playing(device, async (game) => {
@@ -347,7 +341,7 @@ export function defineSuite(engine) {
         t.diagnostic(`${engine} denies full screen here: checked that the game plays on without it`);
         await waitInPage(game, () => Module.SDL2.audioContext.state === 'running', null, 'the sound running');
       }
-      await winStage(game, await enterStage(game));
+      await winStage(game, await startStage(game));
     }));
 
     test('a progress bar shows while the game downloads, fills, and goes', async () => {
@@ -527,7 +521,7 @@ export function defineSuite(engine) {
       // The save of a high score of 42, cut short before its closing brace.
       const damaged = saved.replace(/"highScore": \d+/, '"highScore": 42').replace(/\s*}\s*$/, '');
       assert.ok(damaged.includes('"highScore": 42') && !damaged.includes('}'));
-      await game.goto(url + 'manifest.webmanifest');
+      await game.goto(url + 'web-icon-192.png');  // a page of the site without the game
       await game.evaluate(damageSave, damaged);
       await load(game);
       await tap(game, MUSIC_SWITCH);
