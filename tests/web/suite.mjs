@@ -16,7 +16,11 @@ import { serveSite, stopServer } from './server.mjs';
 // Mean difference (0-255) below which the page shows the desktop's picture;
 // the menu against the stage differs by about 60.
 const SAME_PICTURE = 16;
-const INTRO_SECONDS = 1.6;  // the instruction's fly-through before the stage's timer starts
+const INTRO_SECONDS = 1.6;
+// The tests that win a stage play it at the relaxed pace (six seconds): on a
+// loaded machine a slow driver may take some seconds before the first rub
+// arrives. The normal pace is read on the game's clock by its own test.
+const RELAXED = { address: '?trace&pace=relaxed' };  // the instruction's fly-through before the stage's timer starts
 
 const MORE_GAMES = [170, 345];
 // Where the sound switch is drawn, from the picture's top left.
@@ -219,7 +223,7 @@ export function defineSuite(engine) {
       test('Play leads to the hand-washing stage, which rubbing wins', (t) => playing(device, async (game) => {
         if (!features.touch) t.diagnostic(`${engine} has no touch input here: played with the mouse`);
         await winStage(game, await startStage(game));
-      }));
+      }, RELAXED));
 
       test('the sound switch tapped off is still off after a reload', () => playing(device, async (game) => {
         await tap(game, SOUND_SWITCH);
@@ -278,24 +282,24 @@ export function defineSuite(engine) {
         await game.setViewport(turned.width, turned.height);
         await waitForSound(game, / pause-music$/, from);
         assert.ok(await game.isVisible('#turn img'));
-        await sleep(4000);  // longer than the stage's time
+        await sleep(7000);  // longer than the stage's time
         await game.setViewport(device.width, device.height);
         await waitForSound(game, / resume-music$/, from);
         assert.ok(!(await game.isVisible('#turn img')));
         await winStage(game, from);
-      }));
+      }, RELAXED));
 
       test('a hidden page pauses the music and the stage', () => playing(device, async (game) => {
         const from = await startStage(game);
         await setHidden(game, true);
         await waitForSound(game, / pause-music$/, from);
-        await sleep(4000);  // longer than the stage's time
+        await sleep(7000);  // longer than the stage's time
         await game.refresh();
         assert.ok(!sounds(game, from).some((e) => e.includes('sound_Failed')), 'the stage ran on while hidden');
         await setHidden(game, false);
         await waitForSound(game, / resume-music$/, from);
         await winStage(game, from);
-      }));
+      }, RELAXED));
 
       test('a lost WebGL context is recovered', () => playing(device, async (game) => {
         await waitForPicture(game, menuShot, 'the menu drawn');
@@ -342,7 +346,7 @@ export function defineSuite(engine) {
         await waitInPage(game, () => Module.SDL2.audioContext.state === 'running', null, 'the sound running');
       }
       await winStage(game, await startStage(game));
-    }));
+    }, RELAXED));
 
     test('a progress bar shows while the game downloads, fills, and goes', async () => {
       const own = await serveSite(SITE, { probe: true });
