@@ -81,7 +81,9 @@ export function waitForSound(game, pattern, from = 0, seconds = 30) {
   return until(async () => {
     await game.refresh();
     return sounds(game, from).find((event) => pattern.test(event));
-  }, `a sound event ${pattern} (heard: ${sounds(game, from).slice(-8).join(' | ')})`, seconds);
+  }, () => `a sound event ${pattern} (heard: ${sounds(game, from).slice(-8).join(' | ')}; ` +
+           `the page's last lines: ${game.console.slice(from).slice(-5).map((line) => line.text).join(' | ')}; ` +
+           `errors: ${game.errors.join(' | ')})`, seconds);
 }
 
 // Waits for a console line that starts with `text`, logged after line `from`.

@@ -3,7 +3,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 // Calls `poll` until it gives a value other than undefined or false, at
 // most `seconds`; errors on the way (a page between two documents) are
-// retried, and the last one is named if time runs out.
+// retried, and the last one is named if time runs out. `what` names the
+// state (a function: made when time runs out, with what was seen by then).
 export async function until(poll, what, seconds = 30) {
   const end = Date.now() + seconds * 1000;
   let last;
@@ -14,7 +15,10 @@ export async function until(poll, what, seconds = 30) {
     } catch (error) {
       last = error;
     }
-    if (Date.now() > end) throw new Error(`${what}: not so within ${seconds} s${last ? ` (${last.message})` : ''}`);
+    if (Date.now() > end) {
+      const name = typeof what === 'function' ? what() : what;
+      throw new Error(`${name}: not so within ${seconds} s${last ? ` (${last.message})` : ''}`);
+    }
     await sleep(50);
   }
 }
