@@ -4,12 +4,16 @@
 // offline start.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { TABLET } from './browser.mjs';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { PLAY, SITE, desktopShot, load, openGame, startServer, tap, waitForSound } from './game.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { TABLET, until } from './engines.mjs';
+import { PLAY, SITE, desktopShot, load, openBrowser, startServer, tap, waitForLine, waitForSound } from './game.mjs';
+import { stopServer } from './server.mjs';
 
-const TABLET_AT_2 = { ...TABLET, deviceScaleFactor: 2 };
+// In chromium, whose requests (the page's and the service worker's) playwright lists.
+const ENGINE = 'chromium';
+const TABLET_AT_2 = { ...TABLET, ratio: 2 };
 const FINER = 1.3;
 const ARRIVED = 'loorush log: double-size pictures arrived';
 
@@ -17,17 +21,13 @@ let site, menuShot, stageShot, resultShot;
 
 before(async () => {
   site = await startServer();
-  site.server.on('clientError', (error, socket) => socket.destroy());
   // The desktop's 1024 x 768 frames of the same moments, to enlarge.
   const tapPlay = `wait 0.5\ndown ${PLAY.join(' ')}\nwait 0.05\nup ${PLAY.join(' ')}`;
   menuShot = desktopShot('wait 3');
   stageShot = desktopShot(`${tapPlay}\nwait 2.0`);
   resultShot = desktopShot(`${tapPlay}\nwait 5.5`);
 });
-after(() => new Promise((done) => {
-  site.server.closeAllConnections();
-  site.server.close(done);
-}));
+after(() => stopServer(site.server));
 
 // Every request of the browser to the double-size set: `page` the page's
 // own, `network` the service worker's (what it passes on to the server).
@@ -39,22 +39,9 @@ function watchDoubleSize(game) {
   return asked;
 }
 
-async function waitForLine(game, text, from = 0, seconds = 30) {
-  const end = Date.now() + seconds * 1000;
-  while (!game.console.slice(from).some((line) => line.text.startsWith(text))) {
-    if (Date.now() > end) throw new Error(`no console line "${text}" within ${seconds} s`);
-    await game.page.waitForTimeout(50);
-  }
-}
-
-// Two frames drawn since now: what the page shows has caught up.
-function framesDrawn(page) {
-  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-}
-
 // The cached files of the double-size set, in every cache of the site.
-function cachedDoubleSize(page) {
-  return page.evaluate(async () => {
+function cachedDoubleSize(game) {
+  return game.evaluate(async () => {
     const found = [];
     for (const name of await caches.keys()) {
       for (const request of await (await caches.open(name)).keys()) {
@@ -67,8 +54,8 @@ function cachedDoubleSize(page) {
 
 // The spread of a Laplacian filter's output over the picture's luminance;
 // `enlarge` draws it twice its size first, smoothed, as a screen enlarges it.
-function laplacianSpread(page, png, enlarge) {
-  return page.evaluate(async ({ base64, enlarge }) => {
+function laplacianSpread(game, png, enlarge) {
+  return game.evaluate(async ({ base64, enlarge }) => {
     const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
     const scale = enlarge ? 2 : 1;
     const width = image.width * scale, height = image.height * scale;
@@ -97,6 +84,7 @@ function laplacianSpread(page, png, enlarge) {
 async function closing(game, body) {
   try {
     await body();
+    await game.refresh();
     assert.deepEqual(game.errors, [], 'page errors');
   } finally {
     await game.browser.close();
@@ -105,43 +93,46 @@ async function closing(game, body) {
 
 describe('double-size pictures', () => {
   test('a screen at 1x never downloads them', { timeout: 120000 }, async () => {
-    const game = await openGame(TABLET, site.url);
-    const asked = watchDoubleSize(game);
+    const game = await openBrowser(ENGINE, TABLET, site.url);
+    const asked = watchDoubleSize(game);  // from the first request on
+    await load(game);
     await closing(game, async () => {
+      await game.refresh();
       const from = game.console.length;
       await tap(game, PLAY);
       await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
-      await game.page.evaluate(() => navigator.serviceWorker.ready);
-      await framesDrawn(game.page);
+      await game.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await game.twoFrames();
       assert.deepEqual(asked, { page: [], network: [] });
-      assert.deepEqual(await cachedDoubleSize(game.page), []);
+      assert.deepEqual(await cachedDoubleSize(game), []);
       assert.ok(!game.console.some((line) => line.text.startsWith(ARRIVED)));
     });
   });
 
   test('a screen at 2x draws them finer, and keeps them for an offline start', { timeout: 180000 }, async () => {
     const own = await startServer();  // stopped half-way: the network is off
-    own.server.on('clientError', (error, socket) => socket.destroy());
-    const game = await openGame(TABLET_AT_2, own.url);
-    const asked = watchDoubleSize(game);
+    const game = await openBrowser(ENGINE, TABLET_AT_2, own.url);
+    const asked = watchDoubleSize(game);  // from the first request on
+    await load(game);
     await closing(game, async () => {
       await waitForLine(game, ARRIVED);
       // Each moment against the desktop's frame of it enlarged twice.
       const finerThanEnlarged = async (name, reference) => {
-        await framesDrawn(game.page);
-        const finer = await laplacianSpread(game.page, await game.page.screenshot(), false) /
-                      await laplacianSpread(game.page, reference, true);
+        await game.twoFrames();
+        const finer = await laplacianSpread(game, await game.screenshot(), false) /
+                      await laplacianSpread(game, reference, true);
         console.log(`# ${name} at ratio 2: ${finer.toFixed(2)}x the spread of the 1024 x 768 frame enlarged`);
         assert.ok(finer >= FINER, `the ${name} is only ${finer.toFixed(2)}x finer`);
       };
       await finerThanEnlarged('menu', menuShot);
+      await game.refresh();
       const from = game.console.length;
       await tap(game, PLAY);
       await waitForSound(game, / music sound_GamePlay\.ogg$/, from);
-      await game.page.waitForTimeout(2000);  // past the instruction's fly-through, as the desktop's frame
+      await sleep(2000);  // past the instruction's fly-through, as the desktop's frame
       await finerThanEnlarged('stage', stageShot);
       await waitForSound(game, / effect sound_Failed\.ogg /, from, 30);  // the stage left alone
-      await game.page.waitForTimeout(500);
+      await sleep(500);
       await finerThanEnlarged('result screen', resultShot);
 
       // Fetched once each, and handed to the service worker to keep.
@@ -149,14 +140,10 @@ describe('double-size pictures', () => {
       assert.equal(asked.page.length, files, 'each file of the set fetched once');
       assert.equal(new Set(asked.page).size, files);
       assert.ok(asked.network.length <= files, 'the worker passed each on at most once');
-      const end = Date.now() + 30000;
-      while ((await cachedDoubleSize(game.page)).length < files) {
-        if (Date.now() > end) throw new Error('the service worker did not keep the double-size set');
-        await game.page.waitForTimeout(100);
-      }
+      await until(async () => (await cachedDoubleSize(game)).length >= files, 'the service worker kept the double-size set');
 
-      own.server.closeAllConnections();
-      await new Promise((done) => own.server.close(done));
+      await stopServer(own.server);
+      await game.refresh();
       const again = game.console.length;
       await load(game);
       await waitForLine(game, ARRIVED, again);
