@@ -7,6 +7,9 @@
 class ResultLayer : public eng::Layer {
 public:
     LOORUSH_LAYER_CREATE(ResultLayer)
+    static constexpr float kShowLivesDelay = 0.6f;  // seconds from createUI to showLives
+    static constexpr float kNextStageDelay = 2.5f;  // seconds from a success to the next stage
+
     void createUI();
     void success();
     void failed();

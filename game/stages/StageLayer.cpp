@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kTickInterval = 0.1f;
-constexpr float kEndDelay = 2.0f;
 constexpr float kBarShrinkPerTick = 0.033f;
 constexpr int kWrongAnswerResultZ = 2000;
 constexpr int kBurstZ = 10000;

@@ -42,7 +42,9 @@ public:
 
     int tickCount() const { return tickCount_; }
     static constexpr int kBurstFirstTag = 10001;
-    static constexpr int kTicks = 30;  // ticks before the time-out at the normal pace
+    static constexpr int kTicks = 30;             // ticks before the time-out at the normal pace
+    static constexpr float kTickInterval = 0.1f;  // seconds
+    static constexpr float kEndDelay = 2.0f;      // seconds from the win or the wrong answer to the result
 
 protected:
     explicit StageLayer(const StageTraits& traits) : traits_(traits) {}

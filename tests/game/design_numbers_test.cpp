@@ -19,6 +19,7 @@
 #include "minigames/Scene6Layer.h"
 #include "minigames/Scene7Layer.h"
 #include "minigames/Scene8Layer.h"
+#include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
 
 namespace {
@@ -146,7 +147,11 @@ TEST_P(DesignNumbersTest, EachPictureSitsAtItsDesignPointAndZ) {
 INSTANTIATE_TEST_SUITE_P(Screens, DesignNumbersTest, ::testing::ValuesIn(kScreens), CaseName());
 
 TEST(DesignNumbersConstantsTest, TheGamesConstantsAreTheDesignsNumbers) {
-    EXPECT_EQ(StageLayer::kTicks, 30);          // 3 s of 0.1 s ticks
+    EXPECT_EQ(StageLayer::kTicks, 30);  // 3 s of 0.1 s ticks
+    EXPECT_FLOAT_EQ(StageLayer::kTickInterval, 0.1f);
+    EXPECT_FLOAT_EQ(StageLayer::kEndDelay, 2.0f);
+    EXPECT_FLOAT_EQ(ResultLayer::kShowLivesDelay, 0.6f);
+    EXPECT_FLOAT_EQ(ResultLayer::kNextStageDelay, 2.5f);
     EXPECT_DOUBLE_EQ(eng::kStepSeconds, 1.0 / 60);
     EXPECT_EQ(Demonstration::kZ, 999);
 }

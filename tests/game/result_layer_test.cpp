@@ -132,7 +132,7 @@ TEST_F(ResultTest, SuccessShowsTheScoreAndTheLivesThenDrawsTheNextStageAfterTwoA
     seconds(0.3);
     EXPECT_FLOAT_EQ(scoreLabel()->getScaleX(), 1);  // shrunk into place
     EXPECT_THAT(tissuesShown(), ElementsAre(true, true, false, false, false));
-    seconds(2.1);
+    seconds(ResultLayer::kNextStageDelay - 0.4);
     EXPECT_EQ(runningScene(), before);
     EXPECT_EQ(prefs().lastSceneNumber, 0);
     seconds(0.2);
@@ -152,7 +152,7 @@ TEST_F(ResultTest, FailureShowsTheLivesBeforeTheLossThenTakesOneAway) {
     EXPECT_TRUE(menuWith(4)->isVisible());
     EXPECT_THAT(tissuesShown(), ElementsAre(true, true, false, false, false));
     EXPECT_THAT(effects(), ElementsAre("sound_Failed.ogg"));
-    seconds(0.5);
+    seconds(ResultLayer::kShowLivesDelay - 0.1);
     EXPECT_THAT(tissuesShown(), ElementsAre(true, true, false, false, false));
     seconds(0.2);
     EXPECT_THAT(tissuesShown(), ElementsAre(true, false, false, false, false));

@@ -14,9 +14,10 @@
 
 namespace {
 
-constexpr int kIntroFrames = 96;      // 1.6 s of fly-through, then startTimer
-constexpr int kFramesPerTick = 6;     // 0.1 s
-constexpr int kEndDelayFrames = 120;  // 2.0 s from the success or the wrong answer to the result
+constexpr int kIntroFrames = 96;  // 1.6 s of fly-through, then startTimer
+constexpr int framesOf(float seconds) { return int(seconds * eng::kStepsPerSecond + 0.5f); }
+constexpr int kFramesPerTick = framesOf(StageLayer::kTickInterval);
+constexpr int kEndDelayFrames = framesOf(StageLayer::kEndDelay);  // from the success or the wrong answer
 
 // Wins, or answers wrongly, on the tick the test asks for; counts what it is told.
 class ProbeStage : public StageLayer {
