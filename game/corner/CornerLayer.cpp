@@ -10,6 +10,7 @@
 #include "pace/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ constexpr float kRecordTitleY = 622;
 constexpr float kRecordHeaderY = 580;
 constexpr float kRecordFirstRowY = 536;
 constexpr float kRecordRowStep = 44;
-constexpr float kRecordColumnX[] = {708, 808, 876, 936};
-constexpr float kRecordColumnWidth[] = {120, 72, 62, 50};
+constexpr float kRecordColumnX[] = {703, 793, 862, 933};
+constexpr float kRecordColumnWidth[] = {110, 66, 70, 66};
 constexpr float kRecordSize = 20;
 
 // The bottom row: start again, quit, back; and the "are you sure" step in its place.
@@ -48,8 +49,14 @@ eng::RefPtr<eng::LabelTTF> addBoardLabel(eng::Node* parent, const std::string& t
     return label;
 }
 
-const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+using words::mark;
+using words::tr;
+
+// Short day and month names, translated where they are shown.
+const char* const kWeekdays[] = {mark("Sun"), mark("Mon"), mark("Tue"), mark("Wed"),
+                                 mark("Thu"), mark("Fri"), mark("Sat")};
+const char* const kMonths[] = {mark("Jan"), mark("Feb"), mark("Mar"), mark("Apr"), mark("May"), mark("Jun"),
+                               mark("Jul"), mark("Aug"), mark("Sep"), mark("Oct"), mark("Nov"), mark("Dec")};
 
 struct CornerState {
     CornerLayer* shown = nullptr;
@@ -73,10 +80,18 @@ std::string dayName(int number) {
     const int day = dayOfYear - (153 * mp + 2) / 5 + 1;
     const int month = mp < 10 ? mp + 3 : mp - 9;
     const int weekday = ((number % 7) + 11) % 7;  // 1 January 1970 was a Thursday
-    return std::string(kWeekdays[weekday]) + " " + std::to_string(day) + " " + kMonths[month - 1];
+    // TRANSLATORS: a day in the record: weekday, day of the month, month ("Mon 4 Jan").
+    return words::filledIn(tr("%1$s %2$s %3$s"), {tr(kWeekdays[weekday]), std::to_string(day), tr(kMonths[month - 1])});
 }
 
-std::string volumeName(int percent) { return percent == 0 ? "Off" : std::to_string(percent); }
+std::string volumeName(int percent) { return percent == 0 ? tr("Off") : std::to_string(percent); }
+
+// The language in use, by its own name.
+std::string languageName() {
+    for (const words::Language& language : words::languages())
+        if (language.code == words::currentLanguage()) return std::string(language.name);
+    return "English";
+}
 
 // The text box inside a button's rounded ends.
 eng::Size textBoxOf(float buttonWidth) { return {buttonWidth - 30, kButtonHeight * 0.6f}; }
@@ -121,21 +136,23 @@ bool CornerLayer::init() {
     PlayRecord::instance().noteTime();
 
     addDesignSprite(this, "corner_panel.png", kPanelPoint, kPanelZ);
-    addFittedLabel(this, "Grown-ups' corner", {505, 708}, {700, 56}, 44, kLabelZ);
+    addFittedLabel(this, tr("Grown-ups' corner"), {505, 708}, {700, 56}, 44, kLabelZ);
 
-    addChoiceRow("Pace", kRowY[0], {{kPaceNormal, "Normal"}, {kPaceRelaxed, "Relaxed"}}, false);
-    if (state().quitOffered) addChoiceRow("Keep open", kRowY[1], {{kKeepOpenOff, "Off"}, {kKeepOpenOn, "On"}}, false);
+    addChoiceRow(tr("Pace"), kRowY[0], {{kPaceNormal, tr("Normal")}, {kPaceRelaxed, tr("Relaxed")}}, false);
+    if (state().quitOffered)
+        addChoiceRow(tr("Keep open"), kRowY[1], {{kKeepOpenOff, tr("Off")}, {kKeepOpenOn, tr("On")}}, false);
     std::vector<std::pair<int, std::string>> music, effects;
     for (int step : CornerSettings::kVolumeSteps) {
         music.push_back({kMusicVolume + step, volumeName(step)});
         effects.push_back({kEffectsVolume + step, volumeName(step)});
     }
-    addChoiceRow("Music", kRowY[2], music, true);
-    addChoiceRow("Sounds", kRowY[3], effects, true);
-    addBoardLabel(this, "Language", {kTitleX, kRowY[4]}, kTitleBox, kLabelSize);
-    addBoardLabel(this, "English", {kChoicesFromX + kChoiceWidth / 2, kRowY[4]}, textBoxOf(kChoiceWidth), kLabelSize);
+    addChoiceRow(tr("Music"), kRowY[2], music, true);
+    addChoiceRow(tr("Sounds"), kRowY[3], effects, true);
+    addBoardLabel(this, tr("Language"), {kTitleX, kRowY[4]}, kTitleBox, kLabelSize);
+    addBoardLabel(this, languageName(), {kChoicesFromX + kChoiceWidth / 2, kRowY[4]}, textBoxOf(kChoiceWidth),
+                  kLabelSize);
     if (state().quitOffered) {
-        addBoardLabel(this, "A game kept open ends with Quit the game here, or Ctrl+C or SIGTERM from a terminal.",
+        addBoardLabel(this, tr("A game kept open ends with Quit the game here, or Ctrl+C or SIGTERM from a terminal."),
                       {330, kHowToQuitY}, {570, 60}, 20);
     }
     addRecord();
@@ -168,11 +185,11 @@ void CornerLayer::addChoiceRow(const char* title, float y, std::vector<std::pair
 }
 
 void CornerLayer::addRecord() {
-    addBoardLabel(this, "What my child played", {796, kRecordTitleY}, {300, 40}, 24);
-    const char* headers[] = {"Day", "Minutes", "Stages", "Won"};
+    addBoardLabel(this, tr("What my child played"), {796, kRecordTitleY}, {300, 40}, 24);
+    const char* headers[] = {mark("Day"), mark("Minutes"), mark("Stages"), mark("Won")};
     for (int column = 0; column < 4; ++column) {
-        addBoardLabel(this, headers[column], {kRecordColumnX[column], kRecordHeaderY}, {kRecordColumnWidth[column], 30},
-                      kRecordSize);
+        addBoardLabel(this, tr(headers[column]), {kRecordColumnX[column], kRecordHeaderY},
+                      {kRecordColumnWidth[column], 30}, kRecordSize);
     }
     for (int row = 0; row < PlayRecord::kDays; ++row) {
         std::vector<eng::RefPtr<eng::LabelTTF>> labels;
@@ -189,8 +206,9 @@ void CornerLayer::refreshRecord() {
     const std::vector<PlayRecord::Day> days = PlayRecord::instance().lastDays();
     for (std::size_t row = 0; row < days.size() && row < recordLabels_.size(); ++row) {
         const PlayRecord::Day& day = days[row];
-        const std::string cells[] = {row == 0 ? "Today" : dayName(day.number), std::to_string((day.seconds + 30) / 60),
-                                     std::to_string(day.played), std::to_string(day.won)};
+        const std::string cells[] = {row == 0 ? std::string(tr("Today")) : dayName(day.number),
+                                     std::to_string((day.seconds + 30) / 60), std::to_string(day.played),
+                                     std::to_string(day.won)};
         for (int column = 0; column < 4; ++column)
             fitLabel(*recordLabels_[row][column], cells[column], {kRecordColumnWidth[column], 30}, kRecordSize);
     }
@@ -205,16 +223,16 @@ void CornerLayer::addBottomRow() {
         float x;
         bool desktopOnly;
     };
-    const Big bottom[] = {{kStartAgain, "corner_again-1.png", "corner_again-2.png", "Start again", 170, false},
-                          {kQuit, "corner_quit-1.png", "corner_quit-2.png", "Quit the game", 420, true},
-                          {kBack, "corner_back-1.png", "corner_back-2.png", "Back", 850, false}};
-    const Big sure[] = {{kSureYes, "corner_quit-1.png", "corner_quit-2.png", "Yes, clear", 630, false},
-                        {kSureNo, "corner_back-1.png", "corner_back-2.png", "No", 850, false}};
+    const Big bottom[] = {{kStartAgain, "corner_again-1.png", "corner_again-2.png", mark("Start again"), 170, false},
+                          {kQuit, "corner_quit-1.png", "corner_quit-2.png", mark("Quit the game"), 420, true},
+                          {kBack, "corner_back-1.png", "corner_back-2.png", mark("Back"), 850, false}};
+    const Big sure[] = {{kSureYes, "corner_quit-1.png", "corner_quit-2.png", mark("Yes, clear"), 630, false},
+                        {kSureNo, "corner_back-1.png", "corner_back-2.png", mark("No"), 850, false}};
     std::vector<eng::RefPtr<eng::MenuItem>> items;
     auto add = [&](const Big& b, std::vector<BigButton>& into) {
         if (b.desktopOnly && !state().quitOffered) return;
         auto item = designButton(b.normal, b.selected, this, &CornerLayer::pressed, {b.x, kBottomY}, b.tag);
-        auto label = addFittedLabel(this, b.text, {b.x, kBottomY + 3}, kBigButtonText, 30, kLabelZ);
+        auto label = addFittedLabel(this, tr(b.text), {b.x, kBottomY + 3}, kBigButtonText, 30, kLabelZ);
         label->setColor({255, 255, 255});
         into.push_back({item, label});
         items.push_back(item);
@@ -222,7 +240,8 @@ void CornerLayer::addBottomRow() {
     for (const Big& b : bottom) add(b, bottom_);
     for (const Big& b : sure) add(b, sure_);
     addDesignMenu(this, std::move(items), kMenuZ)->setTouchPriority(kButtonsTouchPriority);
-    sureQuestion_ = addBoardLabel(this, "Clear the best score and what was played?", {290, kBottomY}, {480, 70}, 26);
+    sureQuestion_ = addBoardLabel(this, tr("Clear the best score and what was played?"), {290, kBottomY}, {480, 70},
+                                  26);
 }
 
 eng::MenuItem* CornerLayer::button(int tag) const {

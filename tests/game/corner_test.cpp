@@ -1,7 +1,8 @@
 // The grown-ups' corner in this process, over the real main menu: the gear's
 // way in through the gate, every choice saved and shown, start again with its
 // second step, what the child played by the engine's clock, the browser's
-// corner without keep-open and Quit, and Exit -> Yes in a game kept open.
+// corner without keep-open and Quit, Exit -> Yes in a game kept open, and every
+// label inside its place in every language.
 #include <gmock/gmock.h>
 
 #include <ctime>
@@ -13,10 +14,12 @@
 #include "corner/CornerSettings.h"
 #include "corner/PlayRecord.h"
 #include "eng/UserDefault.h"
+#include "eng_sdl/TrueTypeText.h"
 #include "gate/GrownUpsGate.h"
 #include "menus/ExitDialouge.h"
 #include "menus/MainMenuScene.h"
 #include "pace/Pace.h"
+#include "words/Words.h"
 
 using ::testing::ElementsAre;
 
@@ -303,5 +306,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitKeptOpen,
                                            ExitCase{"KeptOpenWrong", true, Answer::Wrong, false},
                                            ExitCase{"KeptOpenBack", true, Answer::Back, false}),
                          CaseName());
+
+// Every label of the corner at the real font, in every language: inside the
+// board, inside its button where it is on one, clear of every other label, and
+// never set below a size a grown-up reads at arm's length.
+class CornerWordsFitTest : public CornerTest {
+protected:
+    void TearDown() override {
+        eng::setTextMeasure(nullptr);
+        words::setLanguage("en");
+        CornerTest::TearDown();
+    }
+    static constexpr float kSmallest = 12;  // design px
+
+    static bool inside(const eng::Rect& inner, const eng::Rect& outer) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    }
+    static bool overlap(const eng::Rect& a, const eng::Rect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+               b.getMinY() < a.getMaxY();
+    }
+    // Each visible label and each visible button of the corner, in the corner's space.
+    void checkEveryLabel() const {
+        std::vector<eng::LabelTTF*> labels;
+        std::vector<eng::Rect> buttons;
+        for (const auto& child : corner()->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(child.get()); label && !label->getString().empty())
+                labels.push_back(label);
+            if (dynamic_cast<eng::Menu*>(child.get())) {
+                for (const auto& item : child->getChildren()) {
+                    if (!item->isVisible()) continue;
+                    const eng::Rect box = item->boundingBox();
+                    const eng::Vec2 corner0 = child->convertToWorldSpace({box.getMinX(), box.getMinY()});
+                    const eng::Vec2 corner1 = child->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+                    buttons.push_back({corner0.x, corner0.y, corner1.x - corner0.x, corner1.y - corner0.y});
+                }
+            }
+        }
+        ASSERT_GT(labels.size(), 20u);
+        const eng::Rect board = sprite(corner(), "corner_panel.png")->boundingBox();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const eng::LabelTTF& label = *labels[i];
+            const eng::Rect text = label.boundingBox();
+            SCOPED_TRACE("\"" + label.getString() + "\"");
+            EXPECT_TRUE(inside(text, board));
+            EXPECT_GE(label.getFontSize(), kSmallest);
+            for (const eng::Rect& button : buttons) {
+                if (button.containsPoint(label.getPosition())) {
+                    EXPECT_TRUE(inside(text, button));
+                }
+            }
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(overlap(text, labels[j]->boundingBox())) << "and \"" << labels[j]->getString() << "\"";
+        }
+    }
+};
+
+TEST_F(CornerWordsFitTest, EveryLabelFitsItsPlaceInEveryLanguage) {
+    eng::sdl::useTrueTypeTextMeasure();
+    auto& clock = eng::Clock::instance();
+    clock.set(1799059800);  // a week of days with long names in every language
+    for (const auto& language : words::languages()) {
+        SCOPED_TRACE(std::string(language.code));
+        words::setLanguage(language.code);
+        openCorner();
+        checkEveryLabel();
+        press(CornerLayer::kStartAgain);
+        checkEveryLabel();
+        press(CornerLayer::kSureNo);
+        press(CornerLayer::kBack);
+        ASSERT_EQ(corner(), nullptr);
+    }
+}
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     void setFontSize(float size);
     const std::string& getString() const { return text_; }
     const std::string& getFontName() const { return font_; }
+    float getFontSize() const { return size_; }
     void setColor(Color3B c) { color_ = c; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) const override;
