@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kFrameLimit = 60 * 20;  // no stage step takes 20 s
-constexpr int kFramesPerTick = 6;
 
 }  // namespace
 

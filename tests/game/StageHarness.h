@@ -10,6 +10,12 @@
 #include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
 
+// Whole 1/60 s frames in a span of the game's seconds.
+constexpr int framesOf(float seconds) { return int(seconds * eng::kStepsPerSecond + 0.5f); }
+// A stage's tick, and its delay from the win or the wrong answer to the result.
+inline constexpr int kFramesPerTick = framesOf(StageLayer::kTickInterval);
+inline constexpr int kEndDelayFrames = framesOf(StageLayer::kEndDelay);
+
 class StageHarness : public SceneHarness {
 protected:
     using SceneHarness::SceneHarness;

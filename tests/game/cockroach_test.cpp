@@ -118,7 +118,7 @@ TEST_P(CockroachHits, WinNeedsOneHitOrTwoAfterAWin) {
     untilTick(hitTick + 1);
     EXPECT_TRUE(burstShown());
     EXPECT_EQ(effectCount("sound_Success.ogg"), 0);
-    seconds(2.0 - eng::kStepSeconds);
+    frames(kEndDelayFrames - 1);
     EXPECT_EQ(result(), nullptr);
     frames(1);
     ASSERT_NE(result(), nullptr);

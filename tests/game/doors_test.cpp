@@ -52,8 +52,6 @@ TEST(DoorOrderTest, FirstThreeStayAndTheRestMixOverAllTheirPlaces) {
 constexpr float kRowHeight = 410;
 constexpr float kSpacing = 324;
 constexpr int kFlyZ = 100000;
-constexpr int kEndFrames = 120;
-constexpr int kFramesPerTick = 6;
 constexpr const char* kDoorSound = "sound_DoorsMove.ogg";
 constexpr const char* kSuccessSound = "sound_Success.ogg";
 constexpr const char* kFailSound = "sound_Fail.ogg";
@@ -218,7 +216,7 @@ TEST_P(DoorsTouchTest, FirstTouchDecidesTheStage) {
     EXPECT_EQ(burstShown(), won);
     EXPECT_FALSE(clockRunning());
     EXPECT_EQ(result(), nullptr);
-    frames(kEndFrames);
+    frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 2000);
     EXPECT_FALSE(fliesShown());
@@ -297,7 +295,7 @@ TEST_P(DoorsLateTouchTest, TouchAfterTheThirtiethTickIsOvertakenByTheTimeOut) {
     frames(1);
     down(GetParam().onTheEmptyDoor ? centreOf(door(order.back())) : eng::Vec2{512, 700});
     EXPECT_EQ(effectCount(kSuccessSound), GetParam().onTheEmptyDoor ? 1 : 0);
-    frames(kFramesPerTick + kEndFrames);
+    frames(kFramesPerTick + kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(prefs().lives, 2);
     EXPECT_EQ(prefs().score, 0);

@@ -86,7 +86,7 @@ TEST_P(DryingThresholds, WinNeedsElevenDryingTicksOrTwentyOneAfterAWin) {
     EXPECT_EQ(successTimes[0], successTimes[1]);
     EXPECT_EQ(effectCount(kSuccessSound), 2);
 
-    seconds(2.0);
+    frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
     EXPECT_EQ(prefs().score, 1);
@@ -120,7 +120,7 @@ TEST_F(DryingTest, TheEleventhDryingTickStillWinsOnTheThirtiethTick) {
     holdInTheBand();
     untilTick(StageLayer::kTicks);
     EXPECT_TRUE(burstShown());
-    seconds(2.0);
+    frames(kEndDelayFrames);
     EXPECT_EQ(prefs().score, 1);
     EXPECT_EQ(prefs().lives, 3);
 }

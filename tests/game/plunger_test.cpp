@@ -99,7 +99,7 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
         EXPECT_EQ(effectCount("sound_InsectAppear.ogg"), 1);
         EXPECT_EQ(effectCount("sound_Success.ogg"), 0);
         EXPECT_FALSE(burstShown());
-        seconds(2.0 - eng::kStepSeconds);
+        frames(kEndDelayFrames - 1);
         EXPECT_EQ(result(), nullptr);
         frames(1);
         ASSERT_NE(result(), nullptr);
@@ -191,7 +191,7 @@ TEST_F(PlungerTest, WinRecognisedOnTheThirtiethTick) {
     rub(72);
     untilTick(StageLayer::kTicks);
     EXPECT_NE(insectShown(), 0);
-    seconds(2.0);
+    frames(kEndDelayFrames);
     EXPECT_EQ(prefs().score, 1);
     EXPECT_EQ(prefs().lives, 3);
 }

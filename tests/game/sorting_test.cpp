@@ -107,7 +107,7 @@ TEST_P(SortingVariants, ThreeRightSortsWinOrFourAfterAWin) {
     EXPECT_TRUE(burstShown());
     EXPECT_TRUE(stopped(ids(kWalkSound).back()));
     EXPECT_EQ(effectCount("sound_Success.ogg"), 0);
-    seconds(2.0);
+    frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
     EXPECT_EQ(prefs().score, 1);
@@ -139,7 +139,7 @@ TEST_F(SortingTest, WrongSortLosesAtTheNextTickWithTheFlies) {
     EXPECT_NEAR(wrong->getPositionX(), male ? -w : 1024 + w, 0.01);
     EXPECT_EQ(wrong->numberOfRunningActions(), 0u);
 
-    seconds(2.0 - 31 * eng::kStepSeconds);
+    frames(kEndDelayFrames - 31);
     EXPECT_EQ(result(), nullptr);
     frames(1);
     ASSERT_NE(result(), nullptr);

@@ -15,7 +15,6 @@ namespace {
 constexpr eng::Size kBottle{100, 200}, kCloud{150, 100};
 constexpr eng::Vec2 kBottleStart{912, 384};
 constexpr float kLongestMove = 40;  // less than half the bottle: the finger never slips off
-constexpr int kFramesPerTick = 6;
 constexpr int kCloudZ = 20;
 constexpr const char* kSpraySound = "Spray.ogg";
 constexpr const char* kSuccessSound = "sound_Success.ogg";
@@ -141,7 +140,7 @@ TEST_P(SprayEndTest, LastInsectCountsUpToTheThirtiethTick) {
     EXPECT_EQ(insectsLeft(), 0);
     frames(kFramesPerTick);
     EXPECT_EQ(burstShown(), GetParam().won);
-    frames(120);
+    frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
     EXPECT_EQ(prefs().score, GetParam().won ? 1 : 0);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "CaseName.h"
-#include "SceneHarness.h"
+#include "StageHarness.h"
 #include "hand/Demonstration.h"
 #include "pace/Pace.h"
 #include "stages/ResultLayer.h"
@@ -15,9 +15,6 @@
 namespace {
 
 constexpr int kIntroFrames = 96;  // 1.6 s of fly-through, then startTimer
-constexpr int framesOf(float seconds) { return int(seconds * eng::kStepsPerSecond + 0.5f); }
-constexpr int kFramesPerTick = framesOf(StageLayer::kTickInterval);
-constexpr int kEndDelayFrames = framesOf(StageLayer::kEndDelay);  // from the success or the wrong answer
 
 // Wins, or answers wrongly, on the tick the test asks for; counts what it is told.
 class ProbeStage : public StageLayer {

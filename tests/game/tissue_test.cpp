@@ -19,8 +19,6 @@ constexpr float kSheetStartY = 215;
 constexpr float kStrokeDrop = 35;
 constexpr int kStepsPerSheet = 7;
 constexpr int kScrollFramesToWin = 78;  // 375 - 9 k < -320
-constexpr int kEndSceneFrames = 120;    // 2.0 s after the win
-constexpr int kFramesPerTick = 6;
 constexpr const char* kTissueSound = "sound_TissueUnroll.ogg";
 constexpr const char* kSuccessSound = "sound_Success.ogg";
 
@@ -99,7 +97,7 @@ TEST_P(TissueClockTest, StopsAfterItsStrokeStepsAndTheStageIsWonAfterwards) {
     frames(kScrollFramesToWin);
     EXPECT_TRUE(burstShown());
     EXPECT_EQ(result(), nullptr);
-    frames(kEndSceneFrames);
+    frames(kEndDelayFrames);
     ASSERT_EQ(resultLayers(), 1);
     EXPECT_EQ(result()->getZOrder(), 1000);
     EXPECT_EQ(prefs().score, 1);
@@ -214,7 +212,7 @@ TEST_F(TissueTest, StrokesAfterTheTimeOutCannotWinTheLostStage) {
     startPlaying(false);
     untilTimeOut();
     pull(3 * kStepsPerSheet + 1);
-    frames(kScrollFramesToWin + kEndSceneFrames);
+    frames(kScrollFramesToWin + kEndDelayFrames);
     EXPECT_EQ(resultLayers(), 1);
     EXPECT_EQ(prefs().score, 0);
     EXPECT_EQ(prefs().lives, 2);
@@ -229,7 +227,7 @@ TEST_F(TissueTest, ScrollStartedJustBeforeTheTimeOutStopsWithItsSound) {
     frames(kFramesPerTick);
     ASSERT_EQ(resultLayers(), 1);
     int started = effectCount(kTissueSound);
-    frames(kScrollFramesToWin + kEndSceneFrames);
+    frames(kScrollFramesToWin + kEndDelayFrames);
     EXPECT_EQ(effectCount(kTissueSound), started);
     EXPECT_TRUE(tissueSoundStopped());
     EXPECT_EQ(resultLayers(), 1);
