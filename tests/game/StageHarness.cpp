@@ -53,3 +53,11 @@ bool StageHarness::burstShown() const {
         if (!stage_->getChildByTag(tag)) return false;
     return true;
 }
+
+std::optional<Round::Result> StageHarness::ending() const {
+    const ResultLayer* shown = result();
+    if (!shown) return std::nullopt;
+    if (sprite(shown, "result_ok.png")->isVisible()) return Round::Result::Won;
+    if (sprite(shown, "result_failed.png")->isVisible()) return Round::Result::Lost;
+    return Round::Result::GameOver;
+}

@@ -3,12 +3,19 @@
 // game's own pictures (with the made-up sizes), the stage held (so it
 // outlives its scene), stepped to its timer's start or to a given tick, and
 // looked into for its sprites, burst and result layer.
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "SceneHarness.h"
+#include "round/Round.h"
 #include "stages/ResultLayer.h"
 #include "stages/StageLayer.h"
+
+inline void PrintTo(Round::Result r, std::ostream* os) {
+    *os << (r == Round::Result::Won ? "Won" : r == Round::Result::Lost ? "Lost" : "GameOver");
+}
 
 // Whole 1/60 s frames in a span of the game's seconds.
 constexpr int framesOf(float seconds) { return int(seconds * eng::kStepsPerSecond + 0.5f); }
@@ -50,6 +57,8 @@ protected:
 
     // The result layer laid over the stage, or null.
     ResultLayer* result() const { return find<ResultLayer>(stage()); }
+    // How the stage ended, as its result screen shows it; nothing while no result is laid over it.
+    std::optional<Round::Result> ending() const;
     // All five sparkle emitters of a win are on the stage.
     bool burstShown() const;
 

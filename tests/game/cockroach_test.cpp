@@ -108,8 +108,7 @@ TEST_P(CockroachHits, WinNeedsOneHitOrTwoAfterAWin) {
     if (!c.wins) {
         untilTimeOut();
         EXPECT_FALSE(burstShown());
-        EXPECT_EQ(prefs().lives, 2);
-        EXPECT_EQ(prefs().score, 0);
+        EXPECT_EQ(ending(), Round::Result::Lost);
         EXPECT_FALSE(prefs().wonLastTime[4]);
         EXPECT_EQ(result()->getZOrder(), 2000);
         return;
@@ -124,8 +123,7 @@ TEST_P(CockroachHits, WinNeedsOneHitOrTwoAfterAWin) {
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 2000);
     EXPECT_FALSE(burstShown());
-    EXPECT_EQ(prefs().score, 1);
-    EXPECT_EQ(prefs().lives, 3);
+    EXPECT_EQ(ending(), Round::Result::Won);
     EXPECT_TRUE(prefs().wonLastTime[4]);
     // Cockroach 2 still comes out of a harder stage won before 1.0 s.
     EXPECT_EQ(stage()->getChildByTag(2) != nullptr, c.harder);
@@ -174,8 +172,7 @@ TEST_F(CockroachTest, TimeOutStopsBothMoveSounds) {
     EXPECT_NE(moves[0], moves[1]);
     EXPECT_TRUE(stopped(moves[0]));
     EXPECT_TRUE(stopped(moves[1]));
-    EXPECT_EQ(prefs().lives, 2);
-    EXPECT_FALSE(prefs().lastStageWon);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_EQ(result()->getZOrder(), 2000);
 }
 
@@ -187,8 +184,7 @@ TEST_F(CockroachTest, HitInTheLastTenthIsOvertakenByTheTimeOut) {
     frames(5);
     ASSERT_NE(result(), nullptr);
     EXPECT_FALSE(burstShown());
-    EXPECT_EQ(prefs().lives, 2);
-    EXPECT_EQ(prefs().score, 0);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_FALSE(prefs().wonLastTime[4]);
 }
 

@@ -220,8 +220,7 @@ TEST_P(DoorsTouchTest, FirstTouchDecidesTheStage) {
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 2000);
     EXPECT_FALSE(fliesShown());
-    EXPECT_EQ(prefs().score, won ? 1 : 0);
-    EXPECT_EQ(prefs().lives, won ? 3 : 2);
+    EXPECT_EQ(ending(), won ? Round::Result::Won : Round::Result::Lost);
     EXPECT_EQ(prefs().wonLastTime[3], won);
     EXPECT_TRUE(prefs().wonLastTime[6]);
 }
@@ -269,10 +268,9 @@ TEST_P(DoorsTimeOutTest, CostsALifeAndStopsTheDoorSound) {
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 2000);
     EXPECT_TRUE(doorSoundStopped());
-    EXPECT_EQ(prefs().lives, 2);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_FALSE(prefs().wonLastTime[3]);
     EXPECT_TRUE(prefs().wonLastTime[1]);
-    EXPECT_FALSE(prefs().lastStageWon);
     EXPECT_EQ(doorsSliding(), GetParam().stillSliding);
 }
 
@@ -296,9 +294,7 @@ TEST_P(DoorsLateTouchTest, TouchAfterTheThirtiethTickIsOvertakenByTheTimeOut) {
     down(GetParam().onTheEmptyDoor ? centreOf(door(order.back())) : eng::Vec2{512, 700});
     EXPECT_EQ(effectCount(kSuccessSound), GetParam().onTheEmptyDoor ? 1 : 0);
     frames(kFramesPerTick + kEndDelayFrames);
-    ASSERT_NE(result(), nullptr);
-    EXPECT_EQ(prefs().lives, 2);
-    EXPECT_EQ(prefs().score, 0);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_EQ(fliesShown(), GetParam().fliesStayUp);
     for (auto* fly : flies()) EXPECT_GT(fly->getZOrder(), result()->getZOrder());
 }

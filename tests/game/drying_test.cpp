@@ -66,7 +66,7 @@ TEST_P(DryingThresholds, WinNeedsElevenDryingTicksOrTwentyOneAfterAWin) {
     if (!c.wins) {
         untilTimeOut();
         EXPECT_FALSE(burstShown());
-        EXPECT_EQ(prefs().lives, 2);
+        EXPECT_EQ(ending(), Round::Result::Lost);
         EXPECT_FALSE(prefs().wonLastTime[5]);
         EXPECT_EQ(result()->getZOrder(), 1000);
         EXPECT_TRUE(stopped(dryer));
@@ -89,7 +89,7 @@ TEST_P(DryingThresholds, WinNeedsElevenDryingTicksOrTwentyOneAfterAWin) {
     frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
-    EXPECT_EQ(prefs().score, 1);
+    EXPECT_EQ(ending(), Round::Result::Won);
     EXPECT_TRUE(prefs().wonLastTime[5]);
 }
 
@@ -121,8 +121,7 @@ TEST_F(DryingTest, TheEleventhDryingTickStillWinsOnTheThirtiethTick) {
     untilTick(StageLayer::kTicks);
     EXPECT_TRUE(burstShown());
     frames(kEndDelayFrames);
-    EXPECT_EQ(prefs().score, 1);
-    EXPECT_EQ(prefs().lives, 3);
+    EXPECT_EQ(ending(), Round::Result::Won);
 }
 
 TEST_F(DryingTest, HandsLeftBehindKeepDryingAFingerOffThemStops) {

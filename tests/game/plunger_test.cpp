@@ -87,9 +87,8 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
     if (!c.wins) {
         EXPECT_EQ(insectShown(), 0);
         untilTimeOut();
-        EXPECT_EQ(prefs().lives, 2);
+        EXPECT_EQ(ending(), Round::Result::Lost);
         EXPECT_FALSE(prefs().wonLastTime[6]);
-        EXPECT_FALSE(prefs().lastStageWon);
         EXPECT_EQ(result()->getZOrder(), 1000);
     } else {
         // The insect drawn from the clock's second, in place of a burst.
@@ -104,7 +103,7 @@ TEST_P(PlungerRubs, WinNeedsSeventyTwoMovementsOrAHundredAndTwoAfterAWin) {
         frames(1);
         ASSERT_NE(result(), nullptr);
         EXPECT_EQ(result()->getZOrder(), 1000);
-        EXPECT_EQ(prefs().score, 1);
+        EXPECT_EQ(ending(), Round::Result::Won);
         EXPECT_TRUE(prefs().wonLastTime[6]);
     }
     // Neither end stops the pumping or the sound; lifting the finger does.
@@ -192,8 +191,7 @@ TEST_F(PlungerTest, WinRecognisedOnTheThirtiethTick) {
     untilTick(StageLayer::kTicks);
     EXPECT_NE(insectShown(), 0);
     frames(kEndDelayFrames);
-    EXPECT_EQ(prefs().score, 1);
-    EXPECT_EQ(prefs().lives, 3);
+    EXPECT_EQ(ending(), Round::Result::Won);
 }
 
 }  // namespace

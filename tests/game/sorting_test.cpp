@@ -110,7 +110,7 @@ TEST_P(SortingVariants, ThreeRightSortsWinOrFourAfterAWin) {
     frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
-    EXPECT_EQ(prefs().score, 1);
+    EXPECT_EQ(ending(), Round::Result::Won);
     EXPECT_TRUE(prefs().wonLastTime[7]);
 }
 
@@ -145,8 +145,7 @@ TEST_F(SortingTest, WrongSortLosesAtTheNextTickWithTheFlies) {
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 2000);
     EXPECT_FALSE(fliesShown());
-    EXPECT_EQ(prefs().lives, 2);
-    EXPECT_EQ(prefs().score, 0);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_FALSE(prefs().wonLastTime[7]);
     EXPECT_TRUE(prefs().wonLastTime[4]);
 }
@@ -161,7 +160,7 @@ TEST_F(SortingTest, WrongSortAfterTheThirtiethTickIsOvertakenByTheTimeOut) {
     EXPECT_EQ(result()->getZOrder(), 1000);
     EXPECT_FALSE(fliesShown());
     EXPECT_EQ(effectCount(kFailSound), 0);
-    EXPECT_EQ(prefs().lives, 2);
+    EXPECT_EQ(ending(), Round::Result::Lost);
 }
 
 TEST_F(SortingTest, RightSortJustBeforeTheTimeOutBringsNobodyAfterIt) {

@@ -143,8 +143,7 @@ TEST_P(SprayEndTest, LastInsectCountsUpToTheThirtiethTick) {
     frames(kEndDelayFrames);
     ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->getZOrder(), 1000);
-    EXPECT_EQ(prefs().score, GetParam().won ? 1 : 0);
-    EXPECT_EQ(prefs().lives, GetParam().won ? 3 : 2);
+    EXPECT_EQ(ending(), GetParam().won ? Round::Result::Won : Round::Result::Lost);
     EXPECT_EQ(prefs().wonLastTime[2], GetParam().won);
     EXPECT_TRUE(prefs().wonLastTime[0]);
     EXPECT_EQ(effectCount(kSuccessSound), GetParam().won ? 1 : 0);

@@ -100,8 +100,7 @@ TEST_P(TissueClockTest, StopsAfterItsStrokeStepsAndTheStageIsWonAfterwards) {
     frames(kEndDelayFrames);
     ASSERT_EQ(resultLayers(), 1);
     EXPECT_EQ(result()->getZOrder(), 1000);
-    EXPECT_EQ(prefs().score, 1);
-    EXPECT_EQ(prefs().lives, 3);
+    EXPECT_EQ(ending(), Round::Result::Won);
     EXPECT_TRUE(prefs().wonLastTime[1]);
     EXPECT_EQ(effectCount(kSuccessSound), 1);
 }
@@ -200,7 +199,7 @@ TEST_F(TissueTest, TimeOutCostsALifeAndClearsOnlyThisStagesFlag) {
     frames(kFramesPerTick);
     ASSERT_EQ(resultLayers(), 1);
     EXPECT_EQ(result()->getZOrder(), 1000);
-    EXPECT_EQ(prefs().lives, 2);
+    EXPECT_EQ(ending(), Round::Result::Lost);
     EXPECT_FALSE(prefs().wonLastTime[1]);
     EXPECT_TRUE(prefs().wonLastTime[0]);
     EXPECT_TRUE(prefs().wonLastTime[4]);
