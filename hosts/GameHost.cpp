@@ -59,7 +59,6 @@ void GameHost::start(Setup setup) {
     eng::setLogSink(std::move(setup.log));
     // Labels take the size their text has when drawn, in every kind of run alike.
     eng::sdl::useTrueTypeTextMeasure();
-    words::setLanguage(words::chosenLanguage(setup.language, words::kAutomatic, setup.preferredLanguages));
 
     auto& pictures = eng::TextureCache::instance();
     pictures.setSearchPath(setup.imagesFolder);
@@ -87,6 +86,8 @@ void GameHost::start(Setup setup) {
         corner.save();
     }
     corner.keepOpenForThisRun = setup.keepOpen;
+    corner.preferredLanguages = setup.preferredLanguages;
+    words::setLanguage(corner.startingLanguage(setup.language));
     setPace(corner.startingPace(paceNamed(setup.pace), setup.reducedMotion));
     CornerLayer::offerQuitAndKeepOpen(setup.canQuit);
     CornerLayer::whenFirstOpened(std::move(setup.cornerFirstOpened));

@@ -10,6 +10,7 @@
 #include "pace/Pace.h"
 #include "state/GameConf.h"
 #include "state/GamePrefs.h"
+#include "words/LanguageChoice.h"
 #include "words/Words.h"
 
 namespace {
@@ -84,13 +85,22 @@ std::string dayName(int number) {
     return words::filledIn(tr("%1$s %2$s %3$s"), {tr(kWeekdays[weekday]), std::to_string(day), tr(kMonths[month - 1])});
 }
 
-std::string volumeName(int percent) { return percent == 0 ? tr("Off") : std::to_string(percent); }
+std::string volumeName(int percent) { return percent == 0 ? mark("Off") : std::to_string(percent); }
 
-// The language in use, by its own name.
-std::string languageName() {
+// The corner's language setting as its button shows it: a language by its own name.
+std::string languageChoiceName(const std::string& code) {
     for (const words::Language& language : words::languages())
-        if (language.code == words::currentLanguage()) return std::string(language.name);
-    return "English";
+        if (language.code == code) return std::string(language.name);
+    return tr("Automatic");
+}
+
+// The setting after `code`: automatic, then each language in turn, then automatic again.
+std::string nextLanguageChoice(const std::string& code) {
+    const auto& all = words::languages();
+    if (code == words::kAutomatic) return std::string(all.front().code);
+    for (std::size_t k = 0; k + 1 < all.size(); ++k)
+        if (all[k].code == code) return std::string(all[k + 1].code);
+    return std::string(words::kAutomatic);
 }
 
 // The text box inside a button's rounded ends.
@@ -136,24 +146,22 @@ bool CornerLayer::init() {
     PlayRecord::instance().noteTime();
 
     addDesignSprite(this, "corner_panel.png", kPanelPoint, kPanelZ);
-    addFittedLabel(this, tr("Grown-ups' corner"), {505, 708}, {700, 56}, 44, kLabelZ);
+    addWords(mark("Grown-ups' corner"), {505, 708}, {700, 56}, 44, false);
 
-    addChoiceRow(tr("Pace"), kRowY[0], {{kPaceNormal, tr("Normal")}, {kPaceRelaxed, tr("Relaxed")}}, false);
+    addChoiceRow(mark("Pace"), kRowY[0], {{kPaceNormal, mark("Normal")}, {kPaceRelaxed, mark("Relaxed")}}, false);
     if (state().quitOffered)
-        addChoiceRow(tr("Keep open"), kRowY[1], {{kKeepOpenOff, tr("Off")}, {kKeepOpenOn, tr("On")}}, false);
+        addChoiceRow(mark("Keep open"), kRowY[1], {{kKeepOpenOff, mark("Off")}, {kKeepOpenOn, mark("On")}}, false);
     std::vector<std::pair<int, std::string>> music, effects;
     for (int step : CornerSettings::kVolumeSteps) {
         music.push_back({kMusicVolume + step, volumeName(step)});
         effects.push_back({kEffectsVolume + step, volumeName(step)});
     }
-    addChoiceRow(tr("Music"), kRowY[2], music, true);
-    addChoiceRow(tr("Sounds"), kRowY[3], effects, true);
-    addBoardLabel(this, tr("Language"), {kTitleX, kRowY[4]}, kTitleBox, kLabelSize);
-    addBoardLabel(this, languageName(), {kChoicesFromX + kChoiceWidth / 2, kRowY[4]}, textBoxOf(kChoiceWidth),
-                  kLabelSize);
+    addChoiceRow(mark("Music"), kRowY[2], music, true);
+    addChoiceRow(mark("Sounds"), kRowY[3], effects, true);
+    addLanguageRow();
     if (state().quitOffered) {
-        addBoardLabel(this, tr("A game kept open ends with Quit the game here, or Ctrl+C or SIGTERM from a terminal."),
-                      {330, kHowToQuitY}, {570, 60}, 20);
+        addWords(mark("A game kept open ends with Quit the game here, or Ctrl+C or SIGTERM from a terminal."),
+                 {330, kHowToQuitY}, {570, 60}, 20, true);
     }
     addRecord();
     addBottomRow();
@@ -164,7 +172,7 @@ bool CornerLayer::init() {
 
 void CornerLayer::addChoiceRow(const char* title, float y, std::vector<std::pair<int, std::string>> choices,
                                bool steps) {
-    addBoardLabel(this, title, {kTitleX, y}, kTitleBox, kLabelSize);
+    addWords(title, {kTitleX, y}, kTitleBox, kLabelSize, true);
     const float width = steps ? kStepWidth : kChoiceWidth, gap = steps ? kStepGap : kChoiceGap;
     const char* plain[2] = {steps ? "corner_step-1.png" : "corner_choice-1.png",
                             steps ? "corner_step-2.png" : "corner_choice-2.png"};
@@ -179,17 +187,46 @@ void CornerLayer::addChoiceRow(const char* title, float y, std::vector<std::pair
         items.push_back(choice.plain);
         items.push_back(choice.chosen);
         choices_.push_back(choice);
-        addFittedLabel(this, text, point, textBoxOf(width), kLabelSize, kLabelZ);
+        addWords(text, point, textBoxOf(width), kLabelSize, false);
     }
     addDesignMenu(this, std::move(items), kMenuZ)->setTouchPriority(kButtonsTouchPriority);
 }
 
+eng::RefPtr<eng::LabelTTF> CornerLayer::addWords(const std::string& english, eng::Vec2 point, eng::Size box, float size,
+                                                 bool onBoard) {
+    auto label = onBoard ? addBoardLabel(this, tr(english.c_str()), point, box, size)
+                         : addFittedLabel(this, tr(english.c_str()), point, box, size, kLabelZ);
+    words_.push_back({label, english, box, size});
+    return label;
+}
+
+void CornerLayer::addLanguageRow() {
+    addWords(mark("Language"), {kTitleX, kRowY[4]}, kTitleBox, kLabelSize, true);
+    const eng::Vec2 point{kChoicesFromX + kChoiceWidth / 2, kRowY[4]};
+    languageButton_ = designButton("corner_choice-1.png", "corner_choice-2.png", this, &CornerLayer::pressed, point,
+                                   kLanguage);
+    addDesignMenu(this, {languageButton_}, kMenuZ)->setTouchPriority(kButtonsTouchPriority);
+    languageLabel_ = addFittedLabel(this, "", point, textBoxOf(kChoiceWidth), kLabelSize, kLabelZ);
+    showLanguageChoice();
+}
+
+void CornerLayer::showLanguageChoice() {
+    fitLabel(*languageLabel_, languageChoiceName(CornerSettings::instance().language), textBoxOf(kChoiceWidth),
+             kLabelSize);
+}
+
+void CornerLayer::relabel() {
+    for (const Words& w : words_) fitLabel(*w.label, tr(w.english.c_str()), w.box, w.size);
+    showLanguageChoice();
+    refreshRecord();
+}
+
 void CornerLayer::addRecord() {
-    addBoardLabel(this, tr("What my child played"), {796, kRecordTitleY}, {300, 40}, 24);
+    addWords(mark("What my child played"), {796, kRecordTitleY}, {300, 40}, 24, true);
     const char* headers[] = {mark("Day"), mark("Minutes"), mark("Stages"), mark("Won")};
     for (int column = 0; column < 4; ++column) {
-        addBoardLabel(this, tr(headers[column]), {kRecordColumnX[column], kRecordHeaderY},
-                      {kRecordColumnWidth[column], 30}, kRecordSize);
+        addWords(headers[column], {kRecordColumnX[column], kRecordHeaderY}, {kRecordColumnWidth[column], 30},
+                 kRecordSize, true);
     }
     for (int row = 0; row < PlayRecord::kDays; ++row) {
         std::vector<eng::RefPtr<eng::LabelTTF>> labels;
@@ -232,19 +269,18 @@ void CornerLayer::addBottomRow() {
     auto add = [&](const Big& b, std::vector<BigButton>& into) {
         if (b.desktopOnly && !state().quitOffered) return;
         auto item = designButton(b.normal, b.selected, this, &CornerLayer::pressed, {b.x, kBottomY}, b.tag);
-        auto label = addFittedLabel(this, tr(b.text), {b.x, kBottomY + 3}, kBigButtonText, 30, kLabelZ);
-        label->setColor({255, 255, 255});
+        auto label = addWords(b.text, {b.x, kBottomY + 3}, kBigButtonText, 30, false);
         into.push_back({item, label});
         items.push_back(item);
     };
     for (const Big& b : bottom) add(b, bottom_);
     for (const Big& b : sure) add(b, sure_);
     addDesignMenu(this, std::move(items), kMenuZ)->setTouchPriority(kButtonsTouchPriority);
-    sureQuestion_ = addBoardLabel(this, tr("Clear the best score and what was played?"), {290, kBottomY}, {480, 70},
-                                  26);
+    sureQuestion_ = addWords(mark("Clear the best score and what was played?"), {290, kBottomY}, {480, 70}, 26, true);
 }
 
 eng::MenuItem* CornerLayer::button(int tag) const {
+    if (tag == kLanguage) return languageButton_.get();
     for (const Choice& c : choices_) {
         if (c.tag != tag) continue;
         return c.plain->isVisible() ? c.plain.get() : c.chosen.get();
@@ -301,6 +337,15 @@ void CornerLayer::pressed(eng::Node* sender) {
     }
     GameConf::playEffectt("sound_ButtonClick.wav");
     switch (tag) {
+        case kLanguage: {
+            // The next setting, at once: words and pictures switch now, and the next start keeps it.
+            CornerSettings& settings = CornerSettings::instance();
+            settings.language = nextLanguageChoice(settings.language);
+            settings.save();
+            words::setLanguage(settings.startingLanguage(""));
+            relabel();
+            break;
+        }
         case kStartAgain: showSure(true); break;
         case kSureNo: showSure(false); break;
         case kSureYes: {

@@ -31,6 +31,7 @@ public:
         kBack,
         kSureYes,
         kSureNo,
+        kLanguage,
     };
 
     // Whether this host can end the game and keep it open (a desktop); a
@@ -57,6 +58,13 @@ private:
     CornerLayer() = default;
     bool init() override;
     void addChoiceRow(const char* title, float y, std::vector<std::pair<int, std::string>> choices, bool steps);
+    // A label of these English words in the language in use, fitted to its box
+    // (on the board: in the board's ink), set again when the language changes.
+    eng::RefPtr<eng::LabelTTF> addWords(const std::string& english, eng::Vec2 point, eng::Size box, float size,
+                                        bool onBoard);
+    void addLanguageRow();
+    void showLanguageChoice();
+    void relabel();
     void addRecord();
     void addBottomRow();
     void pressed(eng::Node* sender);
@@ -78,4 +86,13 @@ private:
     std::vector<BigButton> bottom_, sure_;
     eng::RefPtr<eng::LabelTTF> sureQuestion_;
     std::vector<std::vector<eng::RefPtr<eng::LabelTTF>>> recordLabels_;
+    struct Words {
+        eng::RefPtr<eng::LabelTTF> label;
+        std::string english;
+        eng::Size box;
+        float size;
+    };
+    std::vector<Words> words_;
+    eng::RefPtr<eng::MenuItem> languageButton_;
+    eng::RefPtr<eng::LabelTTF> languageLabel_;
 };

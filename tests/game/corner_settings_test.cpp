@@ -21,7 +21,8 @@ struct StoreCase {
     std::optional<Pace> pace;
     bool keepOpen;
     int music, effects;
-    int highScore;  // the record's own value, read as before
+    int highScore;         // the record's own value, read as before
+    const char* language;  // the corner's language setting
 };
 
 class CornerStore : public ::testing::TestWithParam<StoreCase> {
@@ -48,28 +49,29 @@ TEST_P(CornerStore, ReadsEveryValueThatCanStillBeReadAndDefaultsTheRest) {
     EXPECT_EQ(settings.musicVolume, c.music);
     EXPECT_EQ(settings.effectsVolume, c.effects);
     EXPECT_EQ(GamePrefs::instace()->highScore, c.highScore);
+    EXPECT_EQ(settings.language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, CornerStore,
-    ::testing::Values(StoreCase{"None", "", std::nullopt, false, 100, 100, 0},
-                      StoreCase{"WrittenBeforeTheCorner", R"({"highScore": 12, "key_sound": false, "init": true})",
-                                std::nullopt, false, 100, 100, 12},
-                      StoreCase{"Whole",
-                                R"({"highScore": 3, "cornerPace": 1, "cornerKeepOpen": true, "cornerMusicVolume": 25,
-                      "cornerEffectsVolume": 75})",
-                                Pace::Relaxed, true, 25, 75, 3},
-                      StoreCase{"NormalChosen", R"({"cornerPace": 0})", Pace::Normal, false, 100, 100, 0},
-                      StoreCase{"EachValueDamaged",
-                                R"({"highScore": 4, "cornerPace": 7, "cornerKeepOpen": 1, "cornerMusicVolume": 33,
-                      "cornerEffectsVolume": true})",
-                                std::nullopt, false, 100, 100, 4},
-                      StoreCase{"OneValueDamaged",
-                                R"({"highScore": 4, "cornerMusicVolume": 50, "cornerEffectsVolume": -25})",
-                                std::nullopt, false, 50, 100, 4},
-                      StoreCase{"CutShort",
-                                "{\"highScore\": 6,\n\"cornerMusicVolume\": 50,\n\"cornerEffectsVolume\": 2",
-                                std::nullopt, false, 50, 100, 6}),
+    ::testing::Values(
+        StoreCase{"None", "", std::nullopt, false, 100, 100, 0, "automatic"},
+        StoreCase{"WrittenBeforeTheCorner", R"({"highScore": 12, "key_sound": false, "init": true})", std::nullopt,
+                  false, 100, 100, 12, "automatic"},
+        StoreCase{"Whole",
+                  R"({"highScore": 3, "cornerPace": 1, "cornerKeepOpen": true, "cornerMusicVolume": 25,
+                      "cornerEffectsVolume": 75, "cornerLanguage": 2})",
+                  Pace::Relaxed, true, 25, 75, 3, "de"},
+        StoreCase{"NormalChosen", R"({"cornerPace": 0, "cornerLanguage": 10})", Pace::Normal, false, 100, 100, 0, "ru"},
+        StoreCase{"EachValueDamaged",
+                  R"({"highScore": 4, "cornerPace": 7, "cornerKeepOpen": 1, "cornerMusicVolume": 33,
+                      "cornerEffectsVolume": true, "cornerLanguage": 11})",
+                  std::nullopt, false, 100, 100, 4, "automatic"},
+        StoreCase{"OneValueDamaged",
+                  R"({"highScore": 4, "cornerMusicVolume": 50, "cornerEffectsVolume": -25, "cornerLanguage": "de"})",
+                  std::nullopt, false, 50, 100, 4, "automatic"},
+        StoreCase{"CutShort", "{\"highScore\": 6,\n\"cornerMusicVolume\": 50,\n\"cornerEffectsVolume\": 2",
+                  std::nullopt, false, 50, 100, 6, "automatic"}),
     CaseName());
 
 struct PaceCase {

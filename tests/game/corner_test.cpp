@@ -19,6 +19,7 @@
 #include "menus/ExitDialouge.h"
 #include "menus/MainMenuScene.h"
 #include "pace/Pace.h"
+#include "words/LanguageChoice.h"
 #include "words/Words.h"
 
 using ::testing::ElementsAre;
@@ -307,6 +308,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitKeptOpen,
                                            ExitCase{"KeptOpenBack", true, Answer::Back, false}),
                          CaseName());
 
+// Automatic first, then each language by its own name; each tap switches the
+// words at once and is kept for the next process.
+TEST_F(CornerTest, TheLanguageButtonGoesThroughEveryLanguageAndSwitchesAtOnce) {
+    openCorner();
+    std::vector<std::string> settings, inUse;
+    bool germanTitle = false;
+    for (std::size_t k = 0; k <= words::languages().size(); ++k) {
+        press(CornerLayer::kLanguage);
+        settings.push_back(CornerSettings::instance().language);
+        inUse.push_back(std::string(words::currentLanguage()));
+        if (words::currentLanguage() == "de") {
+            for (const auto& child : corner()->getChildren())
+                if (auto* label = dynamic_cast<eng::LabelTTF*>(child.get()))
+                    germanTitle = germanTitle || label->getString() == "Ecke für Eltern";
+            CornerSettings::reloadAtNextUse();
+            EXPECT_EQ(CornerSettings::instance().language, "de");
+        }
+    }
+    words::setLanguage("en");
+    std::vector<std::string> codes;
+    for (const auto& language : words::languages()) codes.push_back(std::string(language.code));
+    std::vector<std::string> expected = codes;
+    expected.push_back("automatic");
+    EXPECT_EQ(settings, expected);
+    codes.push_back("en");  // automatic, with English preferred
+    EXPECT_EQ(inUse, codes);
+    EXPECT_TRUE(germanTitle);
+}
+
 // Every label of the corner at the real font, in every language: inside the
 // board, inside its button where it is on one, clear of every other label, and
 // never set below a size a grown-up reads at arm's length.
@@ -371,13 +401,17 @@ TEST_F(CornerWordsFitTest, EveryLabelFitsItsPlaceInEveryLanguage) {
     for (const auto& language : words::languages()) {
         SCOPED_TRACE(std::string(language.code));
         words::setLanguage(language.code);
-        openCorner();
-        checkEveryLabel();
-        press(CornerLayer::kStartAgain);
-        checkEveryLabel();
-        press(CornerLayer::kSureNo);
-        press(CornerLayer::kBack);
-        ASSERT_EQ(corner(), nullptr);
+        // The language button shows "Automatic" in the language in use, or the language's own name.
+        for (std::string_view setting : {words::kAutomatic, language.code}) {
+            CornerSettings::instance().language = std::string(setting);
+            openCorner();
+            checkEveryLabel();
+            press(CornerLayer::kStartAgain);
+            checkEveryLabel();
+            press(CornerLayer::kSureNo);
+            press(CornerLayer::kBack);
+            ASSERT_EQ(corner(), nullptr);
+        }
     }
 }
 

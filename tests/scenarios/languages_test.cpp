@@ -15,14 +15,15 @@ using namespace flow;
 
 namespace {
 
-// The main menu's picture two seconds in, with the locale and options given.
-std::string menuShot(const char* lang, const std::vector<std::string>& args = {}) {
+// The main menu's picture two seconds in, with the locale, options and store folder given.
+std::string menuShot(const char* lang, const std::vector<std::string>& args = {}, const std::string& dataDir = "") {
     // The run's locale alone: LANG, or none.
     ScopedEnv language("LANGUAGE", std::nullopt), all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt);
     ScopedEnv locale("LANG", lang ? std::optional<std::string>(lang) : std::nullopt);
     TempDir out;
     ScenarioOptions options;
     options.extraArgs = args;
+    options.dataDir = dataDir;
     ScenarioResult r = runScenario("wait 2\nshot " + out.file("menu.png") + "\n", options);
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     std::string png = readTextFile(out.file("menu.png"));
@@ -84,6 +85,58 @@ TEST(LanguagesScenario, TheGateAsksInGermanAndTakesTheRightAnswer) {
     ScenarioResult answered = runScenario(answer.text(), options);
     EXPECT_EQ(answered.exitCode, 0) << answered.stderrText;
     EXPECT_EQ(answered.linkLog, std::vector<std::string>{HostBridge::publisherAppsUrl()});
+}
+
+// The digits the gate asks for in a run of this script (its words in English).
+std::vector<int> askedDigits(const ScenarioResult& run) {
+    const std::vector<std::string> kEnglish = {"zero", "one", "two",   "three", "four",
+                                               "five", "six", "seven", "eight", "nine"};
+    const std::string kAsks = "Grown-ups' gate asks: ";
+    std::vector<int> digits;
+    for (const std::string& line : run.log) {
+        if (line.rfind(kAsks, 0) != 0) continue;
+        std::string rest = line.substr(kAsks.size()) + ", ";
+        for (std::size_t comma; (comma = rest.find(", ")) != std::string::npos; rest = rest.substr(comma + 2)) {
+            auto word = std::find(kEnglish.begin(), kEnglish.end(), rest.substr(0, comma));
+            if (word == kEnglish.end()) ADD_FAILURE() << line;
+            else digits.push_back(int(word - kEnglish.begin()));
+        }
+    }
+    return digits;
+}
+
+// German chosen in the corner (Automatic, English, Deutsch) is the next
+// start's language; a --lang still wins for its run, and the setting stays.
+TEST(LanguagesScenario, TheCornersLanguageIsTheNextStartsUnlessLangSaysOtherwise) {
+    const eng::Vec2 kGear{984, 40}, kLanguageButton{321, 300};
+    TempDir data;
+    ScenarioOptions options;
+    options.dataDir = data.path();
+    Script toCorner;
+    toCorner.wait(30);
+    toCorner.tap(kGear);
+    toCorner.wait(10);
+    const std::vector<int> digits = askedDigits(runScenario(toCorner.text(), options));
+    ASSERT_EQ(digits.size(), 5u);
+    for (int digit : digits) {
+        toCorner.tap(gateKey(digit));
+        toCorner.wait(5);
+    }
+    toCorner.wait(10);
+    for (int k = 0; k < 2; ++k) {
+        toCorner.tap(kLanguageButton);
+        toCorner.wait(5);
+    }
+    ScenarioResult chosen = runScenario(toCorner.text(), options);
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.stderrText;
+    EXPECT_THAT(chosen.log, ::testing::Contains("Grown-ups' corner opened"));
+    EXPECT_THAT(chosen.storeText, HasSubstr("\"cornerLanguage\""));
+
+    const std::string german = menuShot(nullptr, {"--lang", "de"});
+    const std::string english = menuShot(nullptr);
+    EXPECT_EQ(menuShot(nullptr, {}, data.path()), german);
+    EXPECT_EQ(menuShot(nullptr, {"--lang", "en"}, data.path()), english);
+    EXPECT_EQ(menuShot(nullptr, {}, data.path()), german);
 }
 
 }  // namespace
