@@ -15,16 +15,21 @@
 #include "eng/Geometry.h"
 #include "eng/TextureCache.h"
 #include "round/Rand48.h"
+#include "stages/ResultLayer.h"
+#include "stages/StageLayer.h"
 
 namespace stagerun {
 
 constexpr int kFps = 60;
 constexpr eng::Vec2 kPlayButton{520, 280};
 constexpr eng::Vec2 kNextButton{815, 640};
-constexpr int kIntroFrames = 96;          // the fly-through; the timer starts on its last frame
-constexpr int kTimeOutFrames = 96 + 186;  // from a stage's first frame to its time-out
-constexpr int kWinToEndScene = 120;       // 2.0 s
-constexpr int kResultToNextStage = 150;   // 2.5 s after a success
+constexpr int framesOf(float seconds) { return int(seconds * kFps + 0.5f); }
+constexpr int kIntroFrames = 96;  // the fly-through; the timer starts on its last frame
+constexpr int kTickFrames = framesOf(StageLayer::kTickInterval);
+// From a stage's first frame to its time-out, on the tick after the last.
+constexpr int kTimeOutFrames = kIntroFrames + (StageLayer::kTicks + 1) * kTickFrames;
+constexpr int kWinToEndScene = framesOf(StageLayer::kEndDelay);
+constexpr int kResultToNextStage = framesOf(ResultLayer::kNextStageDelay);  // after a success
 
 // A script whose frames are counted as it is written. A touch command lands
 // in the frame after the ones written so far.

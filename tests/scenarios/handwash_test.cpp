@@ -14,7 +14,7 @@ using namespace flow;
 
 namespace {
 
-constexpr int kTick = 6;
+constexpr int kTick = stagerun::kTickFrames;
 
 TEST(HandWashScenario, ADoingNothingChildLosesALifeThreeSecondsAfterTheFlyThrough) {
     Script s;
