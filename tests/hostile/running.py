@@ -115,21 +115,27 @@ def wait_until(what, seconds=60):
     return what()
 
 
-def lost_lock(programs, how):
-    """A game that saves every few frames, its lock lost `how`; the problems found."""
-    import fcntl
-    folder = scratch("lock")
+def saving_game(programs, name):
+    """A headless game in a scratch folder of its own that flips the sound switch, and so saves,
+    every few frames: (folder, data folder, process, a function that reads its stderr so far)."""
+    folder = scratch(name)
     data = os.path.join(folder, "data")
-    lock, store = os.path.join(data, "loorush.lock"), os.path.join(data, "store.json")
     script = os.path.join(folder, "toggles.txt")
     with open(script, "w") as f:
         f.write("wait 0.5\n" + "down 850 680\nup 850 680\nwait 10\n" * 20000)
     err_path = os.path.join(folder, "stderr")
-    problems = []
     with open(err_path, "wb") as err:
         game = subprocess.Popen([programs.loorush, "--headless", "--script", script, "--data-dir", data],
                                 env=quiet_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
-    said = lambda: open(err_path, errors="replace").read()
+    return folder, data, game, lambda: open(err_path, errors="replace").read()
+
+
+def lost_lock(programs, how):
+    """A game that saves every few frames, its lock lost `how`; the problems found."""
+    import fcntl
+    folder, data, game, said = saving_game(programs, "lock")
+    lock, store = os.path.join(data, "loorush.lock"), os.path.join(data, "store.json")
+    problems = []
     other = None
     try:
         if not wait_until(lambda: held(lock) and store_members(store) is not None):
@@ -173,18 +179,9 @@ def lost_lock(programs, how):
 def outside_edit(programs):
     """The store edited from outside while the game saves every few frames: its
     higher high score must survive the game's next saves, said once."""
-    folder = scratch("edit")
-    data = os.path.join(folder, "data")
+    folder, data, game, said = saving_game(programs, "edit")
     store = os.path.join(data, "store.json")
-    script = os.path.join(folder, "toggles.txt")
-    with open(script, "w") as f:
-        f.write("wait 0.5\n" + "down 850 680\nup 850 680\nwait 10\n" * 20000)
-    err_path = os.path.join(folder, "stderr")
     problems = []
-    with open(err_path, "wb") as err:
-        game = subprocess.Popen([programs.loorush, "--headless", "--script", script, "--data-dir", data],
-                                env=quiet_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
-    said = lambda: open(err_path, errors="replace").read()
     message = "was changed by another program"
     try:
         if not wait_until(lambda: store_members(store) is not None):
