@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "eng/Director.h"
+#include "gate/GrownUpsGate.h"
+#include "menus/MainMenuScene.h"
 #include "minigames/StageTable.h"
 #include "stages/StageLayer.h"
 #include "state/GamePrefs.h"
@@ -27,6 +29,11 @@ bool successBurstShows() {
         if (dynamic_cast<StageLayer*>(child.get()) && child->getChildByTag(StageLayer::kBurstFirstTag)) return true;
     }
     return false;
+}
+
+bool gearGateShows() {
+    const GrownUpsGate* gate = GrownUpsGate::shown();
+    return gate && gate->link() == MainMenuScene::kGearGuards;
 }
 
 }  // namespace gameprobe

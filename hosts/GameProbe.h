@@ -24,4 +24,7 @@ eng::RefPtr<eng::Scene> stageScene(int number);
 // Whether the running scene's stage shows its success burst.
 bool successBurstShows();
 
+// Whether the grown-ups' gate on screen is the one the main menu's gear opened.
+bool gearGateShows();
+
 }  // namespace gameprobe

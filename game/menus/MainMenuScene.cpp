@@ -84,7 +84,7 @@ void MainMenuScene::createGearMenu() {
 
 void MainMenuScene::gearClick(eng::Node*) {
     GameConf::playEffectt("sound_ButtonClick.wav");
-    GrownUpsGate::guard("grown-ups' corner", [] { CornerLayer::open(); });
+    GrownUpsGate::guard(kGearGuards, [] { CornerLayer::open(); });
 }
 
 void MainMenuScene::createSoundsMenu() {

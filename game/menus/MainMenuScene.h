@@ -20,6 +20,8 @@ public:
     void gearClick(eng::Node* sender);
 
     static constexpr int kGearTag = 9;
+    // What the gear's gate guards (its name in the log).
+    static constexpr const char* kGearGuards = "grown-ups' corner";
 
 private:
     MainMenuScene() = default;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "BotRun.h"
 #include "CaseName.h"
@@ -55,6 +56,24 @@ TEST(RandomBotTest, GetsOutOfEveryDialogAndGate) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_THAT(r.summary, ::testing::StartsWith("stages 400 "));
 }
+
+// Random hands, alone or by turns with the perfect player, press the menu's
+// gear and leave the gate it opens by Back, as a child who cannot read does;
+// the grown-ups' corner behind it never opens (the bot's checks fail if it does).
+class GearBotTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GearBotTest, PressesTheGearAndLeavesItsGateByBack) {
+    BotRunResult r = runBot({"--policy", GetParam(), "--stages", "400", "--seed", "81"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::smatch gear;
+    ASSERT_TRUE(std::regex_search(r.out, gear, std::regex(R"(gear pressed (\d+), its gate left by Back (\d+))")))
+        << r.out;
+    EXPECT_GT(std::stol(gear[2]), 0) << r.out;
+    EXPECT_LE(std::stol(gear[2]), std::stol(gear[1])) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, GearBotTest, ::testing::Values("random", "mixed"),
+                         [](const auto& policy) { return std::string(policy.param); });
 
 TEST(BotProgramTest, TheSameSeedPlaysTheSameRun) {
     const std::vector<std::string> args{"--policy", "random", "--stages", "40", "--seed", "77"};

@@ -166,14 +166,25 @@ TEST_F(SoakChecksTest, ObjectsLeftOverFromAnEarlierSceneFail) {
 }
 
 TEST_F(SoakChecksTest, ALinkPastTheGateFailsAndAnEmptyOrMissingLinkLogPasses) {
-    checks.gateClosed(dir.file("no-such.log"));
+    checks.gateClosed(dir.file("no-such.log"), Screen(scene.get()));
     writeTextFile(dir.file("links.log"), "");
-    checks.gateClosed(dir.file("links.log"));
+    checks.gateClosed(dir.file("links.log"), Screen(scene.get()));
     EXPECT_EQ(checks.failure(), std::nullopt);
     writeTextFile(dir.file("links.log"), "https://a.example/apps\n");
-    checks.gateClosed(dir.file("links.log"));
+    checks.gateClosed(dir.file("links.log"), Screen(scene.get()));
     EXPECT_THAT(checks.failure(),
                 Optional(HasSubstr("a link left the game past the grown-ups' gate: https://a.example/apps")));
+}
+
+TEST_F(SoakChecksTest, TheGrownUpsCornerOpenPastTheGateFails) {
+    checks.gateClosed(dir.file("links.log"), Screen(scene.get()));
+    EXPECT_EQ(checks.failure(), std::nullopt);
+    auto& textures = eng::TextureCache::instance();
+    textures.setSearchPath(LOORUSH_TEST_ASSET_DIR "/images");
+    textures.setImageProbe([](const std::string&) { return std::optional<eng::ImageInfo>(eng::ImageInfo{64, 64}); });
+    scene->addChild(eng::Sprite::create("corner_panel.png"));
+    checks.gateClosed(dir.file("links.log"), Screen(scene.get()));
+    EXPECT_THAT(checks.failure(), Optional(HasSubstr("the grown-ups' corner opened past the grown-ups' gate")));
 }
 
 }  // namespace

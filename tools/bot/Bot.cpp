@@ -78,7 +78,7 @@ public:
                 scene = running;
                 lastProgress = director.gameTime();
             }
-            watchGate(screen);
+            watchGate(screen, finger);
             if (visit_ && !visit_->ended && screen.shows("result_bg.png")) {
                 resultShown(screen);
                 lastProgress = director.gameTime();
@@ -114,11 +114,23 @@ public:
     }
 
 private:
-    // Counts the grown-ups' gates met and checks each one as it closes.
-    void watchGate(const Screen& screen) {
+    // Counts the grown-ups' gates met and checks each one as it closes; for
+    // the gate the menu's gear opens, also whether the finger left it by Back.
+    void watchGate(const Screen& screen, const Finger& finger) {
         const bool up = screen.shows("gate_panel.png");
-        if (up && !gateUp_) stats_.gateMet();
-        if (!up && gateUp_) checks_.gateClosed(linkLog_);
+        if (up && !gateUp_) {
+            stats_.gateMet();
+            gearGate_ = gameprobe::gearGateShows();
+            if (gearGate_) stats_.gearPressed();
+        }
+        if (up) {
+            const Seen* back = screen.button("gate_back-1.png");
+            gateBack_ = back ? std::optional<eng::Rect>(back->box) : std::nullopt;
+        }
+        if (!up && gateUp_) {
+            checks_.gateClosed(linkLog_, screen);
+            if (gearGate_ && gateBack_ && gateBack_->containsPoint(finger.where())) stats_.gearGateLeftByBack();
+        }
         gateUp_ = up;
     }
 
@@ -162,6 +174,8 @@ private:
     std::optional<std::string> failure_;
     bool gameOpen_ = false;
     bool gateUp_ = false;
+    bool gearGate_ = false;              // the gate up was opened by the menu's gear
+    std::optional<eng::Rect> gateBack_;  // where the gate's Back was last seen
 };
 
 }  // namespace

@@ -97,10 +97,11 @@ void SoakChecks::resultShown(bool won, bool gameOver) {
     checkAssets();
 }
 
-void SoakChecks::gateClosed(const std::string& linkLog) {
+void SoakChecks::gateClosed(const std::string& linkLog, const Screen& screen) {
     std::ifstream links(linkLog);
     std::string link;
     if (std::getline(links, link)) fail("a link left the game past the grown-ups' gate: " + link);
+    if (screen.shows("corner_panel.png")) fail("the grown-ups' corner opened past the grown-ups' gate");
 }
 
 std::optional<int> SoakChecks::storedHighScore(std::string& problem) {

@@ -9,7 +9,8 @@
 //    objects are alive than the first time this scene started (an object kept
 //    by an old scene's timer, action or cycle shows as one more each time);
 //  - when a grown-ups' gate closes, no link has gone past it: no policy reads
-//    the question, so none may answer it.
+//    the question, so none may answer it, and the grown-ups' corner is not
+//    open.
 #include <map>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ public:
     void sceneStarted(const Screen& screen, const std::string& key);
     // The first look at a stage's result.
     void resultShown(bool won, bool gameOver);
-    // A grown-ups' gate has closed; linkLog is the run's record of the links it let out.
-    void gateClosed(const std::string& linkLog);
+    // A grown-ups' gate has closed; linkLog is the run's record of the links it
+    // let out, screen the first look after it closed.
+    void gateClosed(const std::string& linkLog, const Screen& screen);
 
     // The first check that failed, if one did.
     const std::optional<std::string>& failure() const { return failure_; }

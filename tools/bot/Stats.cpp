@@ -42,6 +42,7 @@ void Stats::print(std::ostream& out) const {
     out << "games played " << games_ << "\n";
     out << "best score " << best_ << "\n";
     out << "grown-ups' gates met " << gates_ << "\n";
+    out << "gear pressed " << gearPresses_ << ", its gate left by Back " << gearGatesLeft_ << "\n";
     out << "stages " << played() << " won " << won_ << " lost " << lost_ << " games " << games_ << " best " << best_
         << "\n";
 }

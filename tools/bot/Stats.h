@@ -1,7 +1,8 @@
 #pragma once
 // What happened in a bot run: each stage class and variant played, won and
 // lost with the mean time to its end, the games, the best score and the
-// grown-ups' gates met.
+// grown-ups' gates met, and how often the menu's gear opened its gate and
+// that gate was left by Back.
 #include <map>
 #include <ostream>
 #include <utility>
@@ -13,6 +14,8 @@ public:
     void gameStarted() { ++games_; }
     void scoreSeen(int score);
     void gateMet() { ++gates_; }
+    void gearPressed() { ++gearPresses_; }
+    void gearGateLeftByBack() { ++gearGatesLeft_; }
 
     long played() const { return won_ + lost_; }
     long won() const { return won_; }
@@ -33,6 +36,6 @@ private:
         double seconds = 0;
     };
     std::map<std::pair<int, bool>, Row> rows_;
-    long won_ = 0, lost_ = 0, games_ = 0, gates_ = 0;
+    long won_ = 0, lost_ = 0, games_ = 0, gates_ = 0, gearPresses_ = 0, gearGatesLeft_ = 0;
     int best_ = 0;
 };
