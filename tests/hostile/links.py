@@ -3,7 +3,9 @@ gate answered with xdotool, and /usr/bin/xdg-open replaced, in a private mount
 namespace of the game's own, by a stand-in that records what it was handed; a
 decoy xdg-open first on PATH must never run. It must hold no file of the game's (only
 standard input on /dev/null and a pipe for its output), its output must reach
-the game's log, and it must be reaped once it ends: no zombie stays."""
+the game's log, and it must be reaped once it ends: no zombie stays. Before the
+links, the main menu's gear opens its gate, which is left by Back: the corner
+behind it must not open."""
 import os
 import re
 import shutil
@@ -15,6 +17,8 @@ from common import quiet_env, run, scratch
 from displays import Xvfb
 
 MORE_GAMES = (170, 345)
+GEAR = (984, 40)
+GATE_BACK = (505, 150)
 DIGITS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 
 # What the stand-in does after recording itself.
@@ -137,6 +141,12 @@ def open_links(programs, display, name, behaviour, links):
             return ["the window never showed"]
         window = window[0]
         time.sleep(1.0)
+        # The gear's gate, left by Back as a child who cannot read leaves it; the
+        # first link's gate below asks only if this one has closed.
+        tap(display, window, GEAR)
+        if not wait_for(lambda: "Grown-ups' gate asks: " in open(log).read()):
+            return ["the gear did not open the grown-ups' gate"]
+        tap(display, window, GATE_BACK)
         for n in range(links):
             asked = len(re.findall("Grown-ups' gate asks: ", open(log).read()))
             tap(display, window, MORE_GAMES)
@@ -174,6 +184,8 @@ def open_links(programs, display, name, behaviour, links):
         if os.path.exists(os.path.join(folder, "decoy-ran")):
             problems.append("the xdg-open first on PATH ran instead of /usr/bin/xdg-open")
         said = open(log).read()
+        if "Grown-ups' corner opened" in said:
+            problems.append("the grown-ups' corner opened though its gate was left by Back")
         if behaviour not in (MISSING, NOT_EXECUTABLE) and "xdg-open: opened " not in said:
             problems.append("xdg-open's output did not reach the game's log")
     finally:
