@@ -91,6 +91,8 @@ void GameHost::start(Setup setup) {
     setPace(corner.startingPace(paceNamed(setup.pace), setup.reducedMotion));
     CornerLayer::offerQuitAndKeepOpen(setup.canQuit);
     CornerLayer::whenFirstOpened(std::move(setup.cornerFirstOpened));
+    if (setup.cornerLanguageChanged) setup.cornerLanguageChanged(corner.language);
+    CornerLayer::whenLanguageChosen(std::move(setup.cornerLanguageChanged));
 
     if (setup.sceneChanged) eng::Director::instance().setSceneChangeListener(std::move(setup.sceneChanged));
     if (setup.handStarted) {

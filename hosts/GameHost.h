@@ -60,6 +60,9 @@ public:
         // languages the desktop or the browser prefers, best first; English last.
         std::string language;
         std::vector<std::string> preferredLanguages;
+        // Told the corner's language setting (a code or automatic) at the start,
+        // as the store holds it, and each time the corner changes it (may be null).
+        std::function<void(const std::string& setting)> cornerLanguageChanged;
         std::function<void(eng::Scene*)> sceneChanged;      // may be null
         std::function<void(const HandStart&)> handStarted;  // may be null
     };

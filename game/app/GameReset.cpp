@@ -40,6 +40,7 @@ const ProcessState kProcessState[] = {
      [] {
          CornerLayer::offerQuitAndKeepOpen(true);
          CornerLayer::whenFirstOpened(nullptr);
+         CornerLayer::whenLanguageChosen(nullptr);
      }},
 };
 

@@ -63,6 +63,7 @@ struct CornerState {
     CornerLayer* shown = nullptr;
     bool quitOffered = true;
     std::function<void()> firstOpened;
+    std::function<void(const std::string&)> languageChosen;
 };
 
 CornerState& state() {
@@ -111,6 +112,10 @@ eng::Size textBoxOf(float buttonWidth) { return {buttonWidth - 30, kButtonHeight
 void CornerLayer::offerQuitAndKeepOpen(bool offered) { state().quitOffered = offered; }
 
 void CornerLayer::whenFirstOpened(std::function<void()> firstOpened) { state().firstOpened = std::move(firstOpened); }
+
+void CornerLayer::whenLanguageChosen(std::function<void(const std::string& setting)> chosen) {
+    state().languageChosen = std::move(chosen);
+}
 
 bool CornerLayer::open() {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
@@ -343,6 +348,7 @@ void CornerLayer::pressed(eng::Node* sender) {
             settings.language = nextLanguageChoice(settings.language);
             settings.save();
             words::setLanguage(settings.startingLanguage(""));
+            if (state().languageChosen) state().languageChosen(settings.language);
             relabel();
             break;
         }

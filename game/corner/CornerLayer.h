@@ -40,6 +40,9 @@ public:
     // Runs once, the first time the corner opens in this process (the browser
     // asks then to keep the save for good). Set by the host.
     static void whenFirstOpened(std::function<void()> firstOpened);
+    // Runs with the corner's language setting (a code or automatic) each time
+    // its language row changes it (the browser's page keeps a copy). Set by the host.
+    static void whenLanguageChosen(std::function<void(const std::string& setting)> chosen);
     // Puts the corner over the running scene; false while one is up or with no scene.
     static bool open();
     // The corner on screen, or null.

@@ -23,7 +23,12 @@ void WebGame::start() {
     setup.handStarted = webhost::handListener();
     setup.hostMessages = webhost::receive;
     setup.pace = webhost::askedPace();
-    setup.language = webhost::askedLanguage();  // the page chose it and fetched its pictures
+    // ?lang= is this visit's alone; the corner's stored setting comes next, then
+    // the browser's. The page fetched the pictures of the same choice, made
+    // from its copy of the corner's setting, which the game keeps up to date.
+    setup.language = webhost::askedLanguage();
+    setup.preferredLanguages = webhost::browserLanguages();
+    setup.cornerLanguageChanged = webhost::keepCornerLanguage;
     setup.formerPace = webhost::formerPace();
     setup.reducedMotion = webhost::prefersReducedMotion();
     // A tab can neither quit nor stop its own closing: the corner offers neither.

@@ -18,7 +18,11 @@ EM_JS(void, pageFetchDoubleSizePictures, (const char* folder),
       { Module.loorushPage.fetchDoubleSizePictures(UTF8ToString(folder)); });
 EM_JS(bool, pageWantsTrace, (), { return new URLSearchParams(location.search).has("trace"); });
 EM_JS(void, pagePace, (char* out, int size), { stringToUTF8(Module.loorushPage.paceName(), out, size); });
-EM_JS(void, pageLanguage, (char* out, int size), { stringToUTF8(Module.loorushPage.languageCode(), out, size); });
+EM_JS(void, pageLanguage, (char* out, int size), { stringToUTF8(Module.loorushPage.askedLanguage(), out, size); });
+EM_JS(void, pageBrowserLanguages, (char* out, int size),
+      { stringToUTF8(Module.loorushPage.browserLanguages(), out, size); });
+EM_JS(void, pageKeepCornerLanguage, (const char* setting),
+      { Module.loorushPage.keepCornerLanguage(UTF8ToString(setting)); });
 EM_JS(void, pageFormerPace, (char* out, int size), { stringToUTF8(Module.loorushPage.formerPace(), out, size); });
 EM_JS(bool, pageReducedMotion, (), { return Module.loorushPage.reducedMotion(); });
 EM_JS(void, pageKeepForGood, (), { Module.loorushStorage.keepForGood(); });
@@ -73,6 +77,22 @@ std::string askedLanguage() {
     pageLanguage(code, sizeof code);
     return code;
 }
+
+std::vector<std::string> browserLanguages() {
+    char lines[1024] = "";  // room for the page's whole list (at most 20 short names)
+    pageBrowserLanguages(lines, sizeof lines);
+    std::vector<std::string> languages;
+    const std::string all = lines;
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        if (end > start) languages.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return languages;
+}
+
+void keepCornerLanguage(const std::string& setting) { pageKeepCornerLanguage(setting.c_str()); }
 
 std::string formerPace() {
     char name[16] = "";

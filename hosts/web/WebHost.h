@@ -5,6 +5,7 @@
 // ask for.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameHost.h"
 #include "eng/Audio.h"
@@ -45,10 +46,14 @@ bool prefersReducedMotion();
 // Asks the browser to keep the save for good (once; the grown-ups' corner opened).
 void keepStoreForGood();
 
-// The language the page chose before the game started, whose own pictures it
-// fetched: "?lang=CODE" in its address, else the browser's first language the
-// game speaks (navigator.languages), else "en".
+// The language the page's address asks for ("?lang=CODE", a shipped code) for
+// this visit; empty when none.
 std::string askedLanguage();
+// The browser's languages, best first (navigator.languages).
+std::vector<std::string> browserLanguages();
+// The corner's language setting (a code or automatic): the page keeps a copy,
+// to fetch that language's pictures before the next visit's game starts.
+void keepCornerLanguage(const std::string& setting);
 
 // Problems to the console as errors ("loorush: ..."); with "?trace", the
 // other lines too ("loorush log: ...").

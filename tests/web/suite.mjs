@@ -34,7 +34,10 @@ const CORNER_MUSIC_HALF = [426, 460];
 const CORNER_BACK = [850, 104];
 const CORNER_QUIT_PLACE = [420, 104];
 const CORNER_KEEP_OPEN_PLACE = [520, 540];
+const CORNER_LANGUAGE = [321, 300];
 const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const GERMAN_NUMBER_WORDS = ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun'];
+const TURKISH_NUMBER_WORDS = ['sıfır', 'bir', 'iki', 'üç', 'dört', 'beş', 'altı', 'yedi', 'sekiz', 'dokuz'];
 
 // The game's clock at a sound event ("2.050 music sound_GamePlay.ogg").
 function gameTime(event) {
@@ -47,10 +50,27 @@ function gateKey(digit) {
   return [505 + ((place % 5) - 2) * 116, place < 5 ? 362 : 250];
 }
 
-// The digits the gate on screen asks for, as its log line words them.
-async function askedDigits(game, from) {
+// The words the gate on screen asks for, as its log line gives them.
+async function askedWords(game, from) {
   const line = await waitForLine(game, "loorush log: Grown-ups' gate asks: ", from);
-  return line.text.split(': ').pop().split(', ').map((word) => NUMBER_WORDS.indexOf(word));
+  return line.text.split(': ').pop().split(', ');
+}
+
+// The digits the gate on screen asks for, in English.
+async function askedDigits(game, from) {
+  return (await askedWords(game, from)).map((word) => NUMBER_WORDS.indexOf(word));
+}
+
+// The page's language, and the pictures of its own it fetched into the
+// program's files, as [language, those pictures, the pictures the site has for it].
+function pageLanguage() {
+  const code = document.documentElement.lang.replace('-', '_');
+  let fetched = [];
+  try {
+    fetched = Module.FS.readdir('/assets/images/' + code).filter((name) => !name.startsWith('.')).sort();
+  } catch (e) { /* none fetched */ }
+  const shipped = (self.loorushLanguagePictures[code] || []).map((name) => name.split('/').pop()).sort();
+  return [code, fetched, shipped];
 }
 
 // The texts of files in the game's save folder as IndexedDB holds them
@@ -442,6 +462,43 @@ export function defineSuite(engine) {
       await waitForSound(game, / volumes music 0\.50 effects 1\.00$/, seen);
       const [store] = await waitForSave(game, (saved) => saved.cornerMusicVolume === 50, 'the corner\'s volume saved');
       assert.equal(store.cornerKeepOpen, false);
+    }));
+
+    test('the corner\'s language is the next visit\'s, with its pictures, unless ?lang= says otherwise', () => playing(TABLET, async (game) => {
+      const gateWords = async () => {
+        await game.refresh();
+        const from = game.console.length;
+        await tap(game, GEAR);
+        const words = await askedWords(game, from);
+        await tap(game, GATE_BACK);
+        return words;
+      };
+      const inWords = (words, list) => words.every((word) => list.includes(word));
+      await game.refresh();
+      const from = game.console.length;
+      await tap(game, GEAR);
+      for (const digit of await askedDigits(game, from)) await tap(game, gateKey(digit));
+      await waitForLine(game, 'loorush log: Grown-ups\' corner opened', from);
+      // Automatic, English, Deutsch.
+      await tap(game, CORNER_LANGUAGE);
+      await tap(game, CORNER_LANGUAGE);
+      await waitForSave(game, (store) => store.cornerLanguage === 2, 'the corner\'s German saved');
+      await waitInPage(game, () => localStorage.getItem('loorush.cornerLanguage') === 'de', undefined,
+                       'the page keeps the corner\'s German');
+
+      await load(game);
+      const [lang, fetched, shipped] = await game.evaluate(pageLanguage);
+      assert.equal(lang, 'de');
+      assert.ok(shipped.length > 0, 'the site has German pictures');
+      assert.deepEqual(fetched, shipped, 'the German pictures fetched');
+      let words = await gateWords();
+      assert.ok(inWords(words, GERMAN_NUMBER_WORDS), words.join(', '));
+
+      await load(game, '?trace&lang=tr');
+      assert.equal((await game.evaluate(pageLanguage))[0], 'tr');
+      words = await gateWords();
+      assert.ok(inWords(words, TURKISH_NUMBER_WORDS), words.join(', '));
+      assert.equal(await game.evaluate(() => localStorage.getItem('loorush.cornerLanguage')), 'de', 'the visit\'s language was kept');
     }));
 
     test('Exit, yes shows the goodbye picture, and play again starts anew', () => playing(TABLET, async (game) => {

@@ -10,6 +10,29 @@
   var portrait = window.matchMedia('(orientation: portrait)');
   var running = false;
   var chosenLanguage = null;
+  var cornerLanguageKey = 'loorush.cornerLanguage';
+
+  function isShipped(code) {
+    return Object.prototype.hasOwnProperty.call(window.loorushLanguagePictures || { en: [] }, code);
+  }
+  function keptCornerLanguage() {
+    try {
+      var kept = localStorage.getItem(cornerLanguageKey);
+      return kept !== null && isShipped(kept) ? kept : '';
+    } catch (e) {
+      return '';
+    }
+  }
+  function browserLanguage() {
+    var wanted = navigator.languages || [navigator.language];
+    for (var i = 0; i < wanted.length; ++i) {
+      if (!wanted[i]) continue;
+      var language = String(wanted[i]).split(/[-_.@]/)[0].toLowerCase();
+      if (language === 'pt') language = 'pt_BR';
+      if (isShipped(language)) return language;
+    }
+    return '';
+  }
 
   // The data packager reports "Downloading data... (loaded/total)".
   function showStatus(text) {
@@ -116,28 +139,39 @@
       reducedMotion: function () {
         return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
       },
-      // The language of this visit: "?lang=CODE" where the game speaks it, else
-      // the browser's first language it speaks ("de-AT" is German, any
-      // Portuguese Brazilian Portuguese), else English. The codes are those of
-      // languages.js, which the build writes with each language's pictures.
+      // The language of this visit, whose pictures are fetched before the game
+      // starts: "?lang=CODE" where the game speaks it, else the language the
+      // grown-ups' corner chose (the page's copy of it), else the browser's
+      // first language the game speaks ("de-AT" is German, any Portuguese
+      // Brazilian Portuguese), else English. The game decides the same way,
+      // from its own store; the codes are those of languages.js, which the
+      // build writes with each language's pictures.
       languageCode: function () {
         if (chosenLanguage) return chosenLanguage;
-        chosenLanguage = this.chooseLanguage();
+        var asked = new URLSearchParams(location.search).get('lang');
+        if (asked !== null && !isShipped(asked)) console.warn('Loo Rush does not speak "' + asked + '"');
+        chosenLanguage = this.askedLanguage() || keptCornerLanguage() || browserLanguage() || 'en';
         return chosenLanguage;
       },
-      chooseLanguage: function () {
-        var shipped = window.loorushLanguagePictures || { en: [] };
+      // "?lang=CODE" where the game speaks it, for this visit only; "" otherwise.
+      askedLanguage: function () {
         var asked = new URLSearchParams(location.search).get('lang');
-        if (asked !== null && !(asked in shipped)) console.warn('Loo Rush does not speak "' + asked + '"');
-        var wanted = [asked].concat(navigator.languages || [navigator.language]);
-        for (var i = 0; i < wanted.length; ++i) {
-          if (!wanted[i]) continue;
-          if (wanted[i] === asked && asked in shipped) return asked;
-          var language = String(wanted[i]).split(/[-_.@]/)[0].toLowerCase();
-          if (language === 'pt') language = 'pt_BR';
-          if (language in shipped) return language;
-        }
-        return 'en';
+        return asked !== null && isShipped(asked) ? asked : '';
+      },
+      // The browser's languages, best first, one a line: the first 20 of at
+      // most 35 characters (language names are far shorter), for the game's buffer.
+      browserLanguages: function () {
+        return (navigator.languages || [navigator.language]).filter(function (name) {
+          return name && String(name).length <= 35;
+        }).slice(0, 20).join('\n');
+      },
+      // The corner's language setting, as the game's store holds it: a code is
+      // kept for the next visit's pictures, anything else (automatic) forgotten.
+      keepCornerLanguage: function (setting) {
+        try {
+          if (isShipped(setting)) localStorage.setItem(cornerLanguageKey, setting);
+          else localStorage.removeItem(cornerLanguageKey);
+        } catch (e) { /* no storage (a private window): the browser's language it is */ }
       },
       // The service worker keeps the language's pictures for the next start
       // offline (they arrive before it controls a first visit's page).
